@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/event.h"
+#include "engine/platform/host.h"
+
+/// The running program, as the layers above the engine see it.
+namespace Engine::Application {
+
+/// Throws when no runtime exists.
+Host& GetHost();
+inline Screen GetScreen() { return GetHost().GetScreen(); }
+
+/// Closes the program after this frame. The first status asked for stands.
+void Quit(int exitStatus = 0);
+/// Set once `Quit` has been called.
+std::optional<int> ExitStatus();
+
+/// Raised once when the program closes, while everything still exists.
+Event<>& Quitting();
+
+/// For the runtime.
+void SetHost(Host& host);
+
+}  // namespace Engine::Application

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace Engine {
+
+/// Integers, floats and strings by key, kept in one JSON file. Nothing reaches the file before `Flush`. Reading a key
+/// that is missing, or holds another kind of value, gives the default.
+class PreferenceStore {
+ public:
+  /// The store in the host's data folder.
+  static PreferenceStore& Current();
+
+  /// A file that cannot be read is kept aside under another name, with a warning, and the store starts empty.
+  explicit PreferenceStore(std::filesystem::path file);
+
+  bool HasKey(std::string_view key) const { return _values.contains(key); }
+  int GetInt(std::string_view key, int fallback = 0) const { return Get(key, fallback); }
+  float GetFloat(std::string_view key, float fallback = 0) const { return Get(key, fallback); }
+  std::string GetString(std::string_view key, std::string fallback = "") const { return Get(key, std::move(fallback)); }
+
+  void SetInt(std::string key, int value) { _values[std::move(key)] = value; }
+  /// Refuses a value that is not finite, which the file could not hold.
+  void SetFloat(std::string key, float value);
+  void SetString(std::string key, std::string value) { _values[std::move(key)] = std::move(value); }
+
+  void DeleteKey(const std::string& key) { _values.erase(key); }
+  void DeleteAll() { _values.clear(); }
+
+  /// Replaces the file atomically. A failure is logged, and leaves the old file and the values as they are.
+  void Flush();
+
+ private:
+  template <class T>
+  T Get(std::string_view key, T fallback) const {
+    const auto found = _values.find(key);
+    const T* value = found == _values.end() ? nullptr : std::get_if<T>(&found->second);
+    return value ? *value : fallback;
+  }
+
+  void Read();
+  /// Returns the file's new name.
+  std::filesystem::path KeepFileAside();
+
+  std::filesystem::path _file;
+  std::map<std::string, std::variant<int, float, std::string>, std::less<>> _values;
+  bool _isFileUnreadable = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,7 @@
+#include "support/source_folder.h"
+
+namespace Testing {
+
+std::filesystem::path SourceFolder() { return BRACKLE_SOURCE_DIR; }
+
+}  // namespace Testing
