@@ -41,6 +41,14 @@ class [[nodiscard]] Task {
     _state->OnCompleted(std::move(continuation));
   }
 
+  /// The same for a continuation that takes over the task's error, or gets null. Unlike one that holds the task in
+  /// order to ask, it does not keep a task that never completes in memory.
+  void OnOutcome(std::function<void(std::exception_ptr)> continuation) const {
+    OnCompleted([state = _state.get(), continuation = std::move(continuation)] {
+      continuation(state ? state->TakeError() : nullptr);
+    });
+  }
+
   /// The error of a completed task, or null. Whoever asks takes over the duty of reporting it.
   std::exception_ptr TakeError() const { return _state && IsCompleted() ? _state->TakeError() : nullptr; }
 
@@ -102,7 +110,7 @@ void ReportForgotten(const std::exception_ptr& error, const std::source_location
 /// Lets a task run on unawaited. A failure is logged with the place of this call; a cancellation is quiet.
 template <class T>
 void Forget(const Task<T>& task, std::source_location origin = std::source_location::current()) {
-  task.OnCompleted([task, origin] { Detail::ReportForgotten(task.TakeError(), origin); });
+  task.OnOutcome([origin](const std::exception_ptr& error) { Detail::ReportForgotten(error, origin); });
 }
 
 }  // namespace Engine

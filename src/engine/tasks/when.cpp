@@ -1,5 +1,7 @@
 #include "engine/tasks/when.h"
 
+#include "engine/core/console.h"
+
 namespace Engine {
 
 Task<> WhenAll(std::span<const Task<>> tasks) {
@@ -7,9 +9,9 @@ Task<> WhenAll(std::span<const Task<>> tasks) {
   const TaskSource<> all;
   const auto remaining = std::make_shared<size_t>(tasks.size());
   for (const Task<>& task : tasks) {
-    task.OnCompleted([all, remaining, task] {
-      if (all.IsCompleted()) return Forget(task);
-      if (const auto error = task.TakeError()) return all.SetError(error);
+    task.OnOutcome([all, remaining](const std::exception_ptr& error) {
+      if (error && all.IsCompleted()) return Console::Exception(error, "a task that ran on after WhenAll");
+      if (error) return all.SetError(error);
       if (--*remaining == 0) all.SetResult();
     });
   }
@@ -20,9 +22,9 @@ Task<int> WhenAny(std::span<const Task<>> tasks) {
   if (tasks.empty()) throw ArgumentError("There is no task to wait for.");
   const TaskSource<int> first;
   for (int index = 0; const Task<>& task : tasks) {
-    task.OnCompleted([first, task, index = index++] {
-      if (first.IsCompleted()) return Forget(task);
-      if (const auto error = task.TakeError()) return first.SetError(error);
+    task.OnOutcome([first, index = index++](const std::exception_ptr& error) {
+      if (error && first.IsCompleted()) return Console::Exception(error, "a task that ran on after WhenAny");
+      if (error) return first.SetError(error);
       first.SetResult(index);
     });
   }

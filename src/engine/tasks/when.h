@@ -14,10 +14,7 @@ Task<> WithoutResult(Task<T> task) {
     return task;
   } else {
     const TaskSource<> source;
-    task.OnCompleted([source, task] {
-      const auto error = task.TakeError();
-      error ? source.SetError(error) : source.SetResult();
-    });
+    task.OnOutcome([source](const std::exception_ptr& error) { error ? source.SetError(error) : source.SetResult(); });
     return source.GetTask();
   }
 }

@@ -1,0 +1,108 @@
+#include "engine/platform/preference_store.h"
+
+#include <csignal>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/core/random.h"
+#include "engine/platform/files.h"
+#include "support/log_capture.h"
+#include "support/temporary_folder.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class PreferenceStoreTest : public testing::Test {
+ protected:
+  Testing::TemporaryFolder folder;
+  Testing::LogCapture log;
+  std::filesystem::path file = folder.Path() / "data" / "preferences.json";
+};
+
+TEST_F(PreferenceStoreTest, EachKindOfValueComesBackAsItself) {
+  PreferenceStore store(file);
+  store.SetInt("int", -3);
+  store.SetFloat("whole", 2);
+  store.SetString("text", "\"ロード\"");
+  EXPECT_FALSE(PreferenceStore(file).HasKey("int"));
+  store.Flush();
+
+  const PreferenceStore reopened(file);
+  EXPECT_EQ(reopened.GetInt("int"), -3);
+  EXPECT_EQ(reopened.GetFloat("whole"), 2);
+  EXPECT_EQ(reopened.GetInt("whole", 9), 9);
+  EXPECT_EQ(reopened.GetString("text"), "\"ロード\"");
+}
+
+TEST_F(PreferenceStoreTest, EveryUnreadableFileIsKeptAside) {
+  const std::array damaged{"{\"a\": 1, \"b\": ", "{\"a\": 1, \"b\": []}", ""};
+  for (const char* contents : damaged) {
+    Files::ReplaceAtomically(file, contents);
+    PreferenceStore store(file);
+    EXPECT_FALSE(store.HasKey("a"));
+    store.Flush();
+  }
+  EXPECT_EQ(log.Warnings().size(), damaged.size());
+  for (int number = 0; const char* contents : damaged) {
+    EXPECT_EQ(Files::Read(file.string() + ".damaged-" + std::to_string(++number)), contents);
+  }
+}
+
+TEST_F(PreferenceStoreTest, AFailedFlushLeavesTheOldFileAndKeepsTheValues) {
+  PreferenceStore store(file);
+  store.SetString("text", "old");
+  store.Flush();
+  store.SetString("text", std::string(5000, 'n'));
+
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const rlimit fullDisk{100, limit.rlim_max};
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &fullDisk);
+  store.Flush();
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, handler);
+
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("not saved")));
+  EXPECT_EQ(PreferenceStore(file).GetString("text"), "old");
+  store.Flush();
+  EXPECT_EQ(PreferenceStore(file).GetString("text").size(), 5000u);
+}
+
+TEST_F(PreferenceStoreTest, AKillDuringAFlushLeavesOneWholeGeneration) {
+  const auto write = [](PreferenceStore& store, int generation) {
+    store.SetInt("first", generation);
+    store.SetString("padding", std::string(2000, 'x'));
+    store.SetInt("second", generation);
+    store.Flush();
+  };
+  PreferenceStore store(file);
+  write(store, 1);
+
+  RandomGenerator random(1);
+  int lastSeen = 1;
+  for (int round = 0; round < 40 || lastSeen == 1; ++round) {
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+      for (int generation = lastSeen + 1;; ++generation) write(store, generation);
+    }
+    usleep(random.Range(0, 30000));
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+
+    const PreferenceStore survivor(file);
+    ASSERT_GE(survivor.GetInt("first"), lastSeen);
+    ASSERT_EQ(survivor.GetInt("first"), survivor.GetInt("second"));
+    lastSeen = survivor.GetInt("first");
+  }
+}
+
+}  // namespace
+}  // namespace Engine
