@@ -2,3 +2,12 @@ find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(ZLIB REQUIRED)
+find_package(box2d REQUIRED)
+find_package(CLI11 REQUIRED)
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
+pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
+
+find_file(BRACKLE_FONT_FILE Quicksand-Bold.ttf PATH_SUFFIXES share/fonts/truetype/quicksand REQUIRED
+  DOC "The typeface of all text")

@@ -88,6 +88,13 @@ struct Codec<T> {
   static Json Write(T value) { return static_cast<std::conditional_t<std::is_signed_v<T>, int64_t, uint64_t>>(value); }
 };
 
+/// Any value, kept as it is for whoever knows its meaning.
+template <>
+struct Codec<Json> {
+  static void Read(Json& value, const JsonReader& json) { value = json.Value(); }
+  static Json Write(const Json& value) { return value; }
+};
+
 int64_t ReadEnumName(const Type& type, const JsonReader& json);
 
 /// Written as its integer; read from any integer or from a described name.

@@ -69,4 +69,15 @@ struct Rect {
   bool operator==(const Rect&) const = default;
 };
 
+/// An axis-aligned box.
+struct Bounds {
+  Vector3 min;
+  Vector3 max;
+
+  void Include(Vector3 point) {
+    min = glm::min(min, point);
+    max = glm::max(max, point);
+  }
+};
+
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <variant>
@@ -12,7 +13,9 @@
 
 namespace Engine {
 
+class Display;
 class SystemBridge;
+struct Waveform;
 
 enum class PointerPhase { Pressed, Moved, Released };
 
@@ -57,6 +60,11 @@ class Host {
   virtual Vector3 Acceleration() const = 0;
   /// 0 for an axis that the host does not have.
   virtual float Axis(std::string_view name) const = 0;
+
+  /// Null where nothing is drawn.
+  virtual Display* GetDisplay() = 0;
+  /// Mixes the sound into whatever is playing.
+  virtual void PlaySound(std::shared_ptr<const Waveform> sound, float volume) = 0;
 
   virtual void OpenInBrowser(std::string_view address) = 0;
   /// Null where the operating system has no objects to call.

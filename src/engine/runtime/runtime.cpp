@@ -1,15 +1,22 @@
 #include "engine/runtime/runtime.h"
 
+#include "engine/animation/clip_player.h"
+#include "engine/animation/sprite_animator.h"
 #include "engine/assets/asset_library.h"
 #include "engine/core/clock.h"
 #include "engine/core/console.h"
 #include "engine/core/process_state.h"
 #include "engine/core/random.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/application.h"
+#include "engine/render/graphics.h"
 #include "engine/runtime/engine_types.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/schedule.h"
 #include "engine/tasks/waits.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointer.h"
 
 namespace Engine {
 
@@ -39,14 +46,21 @@ void Runtime::RunFrame() {
 
   for (int step = 0; step < physicsSteps; ++step) {
     schedule.RunPhysicsStep();
+    Physics::Step();
   }
+  Physics::Interpolate(Clock::StepFraction());
 
   schedule.RunFirstFrames();
   PollWaits();
   schedule.RunFrame();
   schedule.RunRoutines();
-
+  ClipPlayer::AdvanceAll(Clock::DeltaTime());
+  SpriteAnimator::AdvanceAll(Clock::DeltaTime());
   schedule.RunLateFrame();
+  ParticleSystem::AdvanceAll(Clock::DeltaTime());
+
+  Canvas::UpdateAll();
+  Graphics::DrawFrame(_host.GetDisplay());
 
   DestroyPendingObjects();
   Scenes::ApplyPendingLoad();
@@ -56,7 +70,9 @@ void Runtime::DeliverHostEvents() {
   _events.clear();
   _host.PollEvents(_events);
   for (const HostEvent& event : _events) {
-    if (const auto* focus = std::get_if<FocusEvent>(&event)) {
+    if (const auto* pointer = std::get_if<PointerEvent>(&event)) {
+      Pointer::Deliver(*pointer);
+    } else if (const auto* focus = std::get_if<FocusEvent>(&event)) {
       Schedule::NotifyFocus(focus->hasFocus);
     } else if (const auto* pause = std::get_if<PauseEvent>(&event)) {
       Schedule::NotifyPause(pause->isPaused);
@@ -64,6 +80,7 @@ void Runtime::DeliverHostEvents() {
       Application::Quit();
     }
   }
+  Pointer::Update();
 }
 
 void Runtime::Close() {

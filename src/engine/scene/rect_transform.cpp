@@ -1,5 +1,7 @@
 #include "engine/scene/rect_transform.h"
 
+#include "engine/scene/scene_object.h"
+
 namespace Engine {
 
 void RectTransform::Describe(TypeBuilder<RectTransform>& type) {
@@ -44,6 +46,12 @@ void RectTransform::Set(Vector2& field, Vector2 value) {
 void RectTransform::SetOffsets(Vector2 min, Vector2 max) {
   SetSizeDelta(max - min);
   SetAnchoredPosition(min + _sizeDelta * _pivot);
+}
+
+RectTransform& RectTransformOf(const Component& component) {
+  auto* rect = dynamic_cast<RectTransform*>(&component.GetTransform());
+  if (!rect) throw InvalidOperationError(component.Owner().Path() + " needs a rect.");
+  return *rect;
 }
 
 }  // namespace Engine

@@ -39,6 +39,9 @@ class RectTransform final : public Transform {
     return _rect;
   }
 
+  /// Sets the size delta so that the rectangle has this size between its present anchors.
+  void SetSize(Vector2 size) { SetSizeDelta(size - (LocalRect().size - _sizeDelta)); }
+
   /// Bottom left, top left, top right, bottom right.
   std::array<Vector3, 4> WorldCorners() const;
 
@@ -55,5 +58,8 @@ class RectTransform final : public Transform {
   mutable Rect _rect;
   mutable Vector2 _anchorOffset;
 };
+
+/// Throws if the component's object has no rectangle.
+RectTransform& RectTransformOf(const Component& component);
 
 }  // namespace Engine

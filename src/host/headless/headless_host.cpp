@@ -1,6 +1,15 @@
 #include "host/headless/headless_host.h"
 
+#include "engine/core/errors.h"
+#include "host/sdl/screen_fit.h"
+
 namespace Engine {
+
+OffscreenDisplay& HeadlessHost::AddDisplay(PixelSize size) {
+  if (_display) throw InvalidOperationError("The host has a display already.");
+  _screen = ScreenFor(size);
+  return _display.emplace(size, *this);
+}
 
 std::chrono::system_clock::time_point HeadlessHost::WallClock() const {
   using namespace std::chrono;

@@ -6,6 +6,7 @@
 
 #include "engine/core/random.h"
 #include "engine/platform/host.h"
+#include "host/headless/offscreen_display.h"
 #include "host/headless/recording_bridge.h"
 
 namespace Engine {
@@ -36,6 +37,11 @@ class HeadlessHost final : public Host {
 
   /// The host has no bridge until it is given one.
   RecordingBridge& AddBridge(int apiLevel) { return _bridge.emplace(apiLevel); }
+  /// Nothing is drawn until it is given a display, once. The screen then takes the shape that a window of this size
+  /// gives.
+  OffscreenDisplay& AddDisplay(PixelSize size);
+
+  int PlayedSoundCount() const { return _playedSoundCount; }
   const std::vector<std::string>& OpenedAddresses() const { return _openedAddresses; }
 
   double Now() const override { return _now; }
@@ -45,6 +51,8 @@ class HeadlessHost final : public Host {
   Screen GetScreen() const override { return _screen; }
   Vector3 Acceleration() const override { return _acceleration; }
   float Axis(std::string_view name) const override;
+  Display* GetDisplay() override { return _display ? &*_display : nullptr; }
+  void PlaySound(std::shared_ptr<const Waveform>, float) override { ++_playedSoundCount; }
   void OpenInBrowser(std::string_view address) override { _openedAddresses.emplace_back(address); }
   SystemBridge* Bridge() override { return _bridge ? &*_bridge : nullptr; }
   const std::filesystem::path& DataFolder() const override { return _options.dataFolder; }
@@ -59,7 +67,9 @@ class HeadlessHost final : public Host {
   Vector3 _acceleration;
   std::map<std::string, float, std::less<>> _axes;
   std::vector<std::string> _openedAddresses;
+  int _playedSoundCount = 0;
   std::optional<RecordingBridge> _bridge;
+  std::optional<OffscreenDisplay> _display;
 };
 
 }  // namespace Engine

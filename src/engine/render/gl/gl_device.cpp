@@ -1,0 +1,291 @@
+#include "engine/render/gl/gl_device.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "engine/core/clock.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::string_view QuadShader = R"(
+#ifdef VERTEX
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec4 color;
+layout(location = 2) in vec2 uv;
+uniform mat4 _WorldToView;
+uniform mat4 _ViewToClip;
+out vec4 tint;
+out vec2 place;
+void main() {
+  tint = color;
+  place = uv;
+  gl_Position = _ViewToClip * (_WorldToView * vec4(position, 1.0));
+}
+#else
+uniform sampler2D _MainTex;
+in vec4 tint;
+in vec2 place;
+out vec4 result;
+void main() {
+  vec4 texel = texture(_MainTex, place);
+#ifdef MASK
+  if (texel.a < 0.5) discard;
+#endif
+  result = texel * tint;
+}
+#endif
+)";
+
+constexpr std::array<GLenum, 5> BlendOperations{GL_FUNC_ADD, GL_FUNC_SUBTRACT, GL_FUNC_REVERSE_SUBTRACT, GL_MIN,
+                                                GL_MAX};
+constexpr std::array<GLenum, 11> BlendFactors{GL_ZERO,
+                                              GL_ONE,
+                                              GL_DST_COLOR,
+                                              GL_SRC_COLOR,
+                                              GL_ONE_MINUS_DST_COLOR,
+                                              GL_SRC_ALPHA,
+                                              GL_ONE_MINUS_SRC_COLOR,
+                                              GL_DST_ALPHA,
+                                              GL_ONE_MINUS_DST_ALPHA,
+                                              GL_SRC_ALPHA_SATURATE,
+                                              GL_ONE_MINUS_SRC_ALPHA};
+constexpr std::array<GLenum, 9> Comparisons{GL_ALWAYS,  GL_NEVER,    GL_LESS,   GL_EQUAL, GL_LEQUAL,
+                                            GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
+constexpr std::array<GLenum, 3> StencilOperations{GL_KEEP, GL_ZERO, GL_REPLACE};
+constexpr std::array<GLint, 3> WrapModes{GL_REPEAT, GL_CLAMP_TO_EDGE, GL_MIRRORED_REPEAT};
+
+struct Ids {
+  PropertyId objectToWorld = "_ObjectToWorld", worldToView = "_WorldToView", viewToClip = "_ViewToClip", time = "_Time";
+  PropertyId colorOperation = "_BlendOpColor", sourceColor = "_BlendSrcColor", targetColor = "_BlendDstColor";
+  PropertyId alphaOperation = "_BlendOpAlpha", sourceAlpha = "_BlendSrcAlpha", targetAlpha = "_BlendDstAlpha";
+  PropertyId cull = "_Cull", depthWrite = "_ZWrite", colorMask = "_ColorMask";
+  PropertyId stencil = "_Stencil", stencilOperation = "_StencilOp", stencilComparison = "_StencilComp";
+  PropertyId stencilReadMask = "_StencilReadMask", stencilWriteMask = "_StencilWriteMask";
+};
+
+const Ids& Id() {
+  static const Ids ids;
+  return ids;
+}
+
+template <class T>
+T ValueOf(const DrawList::Batch& batch, PropertyId id, T fallback = {}) {
+  const T* value = batch.overrides ? batch.overrides->Find<T>(id) : nullptr;
+  if (!value && batch.material) value = batch.material->Properties().Find<T>(id);
+  return value ? *value : fallback;
+}
+
+template <class State>
+int StateOf(const DrawList::Batch& batch, PropertyId id, State fallback) {
+  return SaturatingCast(ValueOf(batch, id, static_cast<float>(static_cast<int>(fallback))));
+}
+
+const void* BufferOffset(size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);
+}  // NOLINT(performance-no-int-to-ptr)
+
+void SetEnabled(GLenum capability, bool isEnabled) { isEnabled ? glEnable(capability) : glDisable(capability); }
+
+struct GlTexture {
+  GLuint name = 0;
+  std::optional<std::pair<WrapMode, FilterMode>> sampling;
+
+  GlTexture() { glGenTextures(1, &name); }
+  ~GlTexture() { glDeleteTextures(1, &name); }
+};
+
+}  // namespace
+
+GlDevice::GlDevice() {
+  _white.SetPixels(Bitmap({1, 1}, Pixel::From(Color::White())));
+  glGenBuffers(BufferCount, _buffers.data());
+  glGenVertexArrays(1, &_meshArray);
+  glGenVertexArrays(1, &_quadArray);
+  glBindVertexArray(_quadArray);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[QuadIndices]);
+  glBindBuffer(GL_ARRAY_BUFFER, _buffers[QuadVertices]);
+  for (GLuint location = 0; location < 3; ++location) glEnableVertexAttribArray(location);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), BufferOffset(offsetof(QuadVertex, position)));
+  glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex), BufferOffset(offsetof(QuadVertex, color)));
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), BufferOffset(offsetof(QuadVertex, uv)));
+  glEnable(GL_BLEND);
+  glFrontFace(GL_CW);
+  glDepthFunc(GL_LEQUAL);
+}
+
+GlDevice::~GlDevice() {
+  glDeleteVertexArrays(1, &_quadArray);
+  glDeleteVertexArrays(1, &_meshArray);
+  glDeleteBuffers(BufferCount, _buffers.data());
+}
+
+void GlDevice::Clear(const Viewport& viewport, Color background) {
+  glViewport(viewport.origin.x, viewport.origin.y, viewport.size.x, viewport.size.y);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glClearColor(background.r, background.g, background.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+int GlDevice::Draw(const DrawList& list) {
+  _hasDepth = false;
+  _hasStencil = false;
+  UploadQuads(list.Vertices());
+  for (const DrawList::Batch& batch : list.Batches()) {
+    SetRenderState(batch);
+    batch.mesh ? DrawMesh(batch, list.GetView()) : DrawQuads(batch, list.GetView());
+  }
+  return static_cast<int>(list.Batches().size());
+}
+
+void GlDevice::UploadQuads(std::span<const QuadVertex> vertices) {
+  if (vertices.empty()) return;
+  glBindVertexArray(_quadArray);
+  glBindBuffer(GL_ARRAY_BUFFER, _buffers[QuadVertices]);
+  glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(vertices)), vertices.data(), GL_STREAM_DRAW);
+  if (vertices.size() / 4 <= _quadCapacity) return;
+
+  _quadCapacity = std::max<size_t>(1024, vertices.size() / 2);
+  std::vector<GLuint> indices;
+  for (GLuint first = 0; first < _quadCapacity * 4; first += 4) {
+    indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+  }
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(indices))), indices.data(), GL_STATIC_DRAW);
+}
+
+void GlDevice::DrawQuads(const DrawList::Batch& batch, const View& view) {
+  const bool isMask = batch.stencil.operation != StencilOperation::Keep;
+  std::optional<GlProgram>& program = isMask ? _maskProgram : _quadProgram;
+  if (!program) program.emplace("for quads", QuadShader, std::vector<std::string>(isMask ? 1 : 0, "MASK"));
+  SetUniforms(*program, batch, view);
+  glBindVertexArray(_quadArray);
+  glDrawElements(GL_TRIANGLES, batch.quadCount * 6, GL_UNSIGNED_INT,
+                 BufferOffset(batch.firstQuad * 6 * sizeof(GLuint)));
+}
+
+void GlDevice::DrawMesh(const DrawList::Batch& batch, const View& view) {
+  if (!batch.material->GetShader()) return;
+  const GlProgram& program = ProgramFor(*batch.material);
+  if (!program.IsValid()) return;
+  SetUniforms(program, batch, view);
+  UploadMesh(*batch.mesh);
+  glDrawElements(GL_TRIANGLES, batch.subMesh.indexCount, GL_UNSIGNED_SHORT,
+                 BufferOffset(batch.subMesh.firstIndex * sizeof(uint16_t)));
+}
+
+void GlDevice::UploadMesh(const Mesh& mesh) {
+  glBindVertexArray(_meshArray);
+  for (GLuint location = 0; location <= static_cast<GLuint>(VertexAttribute::Normal); ++location) {
+    glDisableVertexAttribArray(location);
+  }
+  glVertexAttrib4f(static_cast<GLuint>(VertexAttribute::Color), 1, 1, 1, 1);
+  for (int stream = 0; stream < Mesh::StreamCount; ++stream) {
+    if (mesh.Stride(stream) == 0) continue;
+    glBindBuffer(GL_ARRAY_BUFFER, _buffers[FirstMeshStream + stream]);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(mesh.Stream(stream))), mesh.Stream(stream).data(),
+                 GL_STREAM_DRAW);
+    for (const VertexChannel& channel : mesh.Layout()) {
+      if (channel.stream != stream) continue;
+      const auto location = static_cast<GLuint>(channel.attribute);
+      glEnableVertexAttribArray(location);
+      glVertexAttribPointer(location, channel.dimension, GL_FLOAT, GL_FALSE, mesh.Stride(stream) * sizeof(float),
+                            BufferOffset(mesh.Offset(channel) * sizeof(float)));
+    }
+  }
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[MeshIndices]);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(mesh.Indices())), mesh.Indices().data(),
+               GL_STREAM_DRAW);
+}
+
+const GlProgram& GlDevice::ProgramFor(const Material& material) {
+  const Shader& shader = *material.GetShader();
+  for (const Variant& variant : _variants) {
+    if (variant.shaderId == shader.InstanceId() && variant.keywords == material.Keywords()) return variant.program;
+  }
+  return _variants.emplace_back(shader, material.Keywords()).program;
+}
+
+void GlDevice::SetUniforms(const GlProgram& program, const DrawList::Batch& batch, const View& view) {
+  program.Use();
+  GLint unit = 0;
+  for (const auto& [id, location, type] : program.Uniforms()) {
+    if (type == GL_FLOAT_MAT4) {
+      const Matrix4& matrix = id == Id().worldToView  ? view.worldToView
+                              : id == Id().viewToClip ? view.viewToClip
+                                                      : batch.toWorld;
+      glUniformMatrix4fv(location, 1, GL_FALSE, &matrix[0].x);
+    } else if (type == GL_FLOAT) {
+      glUniform1f(location, id == Id().time ? static_cast<float>(Clock::Time()) : ValueOf<float>(batch, id));
+    } else if (type == GL_INT) {
+      glUniform1i(location, StateOf(batch, id, 0));
+    } else if (type == GL_FLOAT_VEC4) {
+      const auto value = ValueOf<Vector4>(batch, id);
+      glUniform4f(location, value.x, value.y, value.z, value.w);
+    } else if (type == GL_SAMPLER_2D) {
+      Texture* texture = batch.texture ? batch.texture : ValueOf<Handle<Texture>>(batch, id).Get();
+      glActiveTexture(GL_TEXTURE0 + unit);
+      Bind(texture ? *texture : _white);
+      glUniform1i(location, unit++);
+    }
+  }
+}
+
+void GlDevice::SetRenderState(const DrawList::Batch& batch) {
+  const Ids& id = Id();
+  const auto factor = [&](PropertyId property, BlendFactor fallback) {
+    return BlendFactors.at(StateOf(batch, property, fallback));
+  };
+  glBlendEquationSeparate(BlendOperations.at(StateOf(batch, id.colorOperation, 0)),
+                          BlendOperations.at(StateOf(batch, id.alphaOperation, 0)));
+  glBlendFuncSeparate(factor(id.sourceColor, BlendFactor::One), factor(id.targetColor, BlendFactor::OneMinusSrcAlpha),
+                      factor(id.sourceAlpha, BlendFactor::One), factor(id.targetAlpha, BlendFactor::OneMinusSrcAlpha));
+
+  const auto cull = static_cast<CullMode>(StateOf(batch, id.cull, CullMode::Off));
+  SetEnabled(GL_CULL_FACE, cull != CullMode::Off);
+  glCullFace(cull == CullMode::Front ? GL_FRONT : GL_BACK);
+
+  const int colors = StateOf(batch, id.colorMask, batch.stencil.writesColor ? 15 : 0);
+  glColorMask(colors >> 3 & 1, colors >> 2 & 1, colors >> 1 & 1, colors & 1);
+
+  // Most views need neither depth nor stencil, so each buffer is cleared and tested only from its first use on.
+  const bool writesDepth = StateOf(batch, id.depthWrite, 0) != 0;
+  glDepthMask(writesDepth);
+  if (writesDepth && !std::exchange(_hasDepth, true)) glClear(GL_DEPTH_BUFFER_BIT);
+  SetEnabled(GL_DEPTH_TEST, _hasDepth);
+
+  const int comparison = StateOf(batch, id.stencilComparison, batch.stencil.comparison);
+  SetEnabled(GL_STENCIL_TEST, comparison != 0);
+  if (comparison == 0) return;
+  if (!std::exchange(_hasStencil, true)) {
+    glStencilMask(255);
+    glClear(GL_STENCIL_BUFFER_BIT);
+  }
+  glStencilFunc(Comparisons.at(comparison), StateOf(batch, id.stencil, batch.stencil.reference),
+                StateOf(batch, id.stencilReadMask, batch.stencil.readMask));
+  glStencilOp(GL_KEEP, GL_KEEP, StencilOperations.at(StateOf(batch, id.stencilOperation, batch.stencil.operation)));
+  glStencilMask(StateOf(batch, id.stencilWriteMask, batch.stencil.writeMask));
+}
+
+void GlDevice::Bind(Texture& texture) {
+  const bool isNew = !texture._onDevice;
+  if (isNew) texture._onDevice = std::make_shared<GlTexture>();
+  GlTexture& onDevice = *static_cast<GlTexture*>(texture._onDevice.get());
+  glBindTexture(GL_TEXTURE_2D, onDevice.name);
+  if (isNew) glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, texture.Size().x, texture.Size().y);
+
+  for (const auto& [origin, bitmap] : std::exchange(texture._patches, {})) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.pixels.data());
+  }
+
+  const std::pair sampling(texture.Wrap(), texture.Filter());
+  if (std::exchange(onDevice.sampling, sampling) == sampling) return;
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glTexParameteri(GL_TEXTURE_2D, axis, WrapModes.at(static_cast<size_t>(texture.Wrap())));
+  }
+  for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+    glTexParameteri(GL_TEXTURE_2D, filter, texture.Filter() == FilterMode::Point ? GL_NEAREST : GL_LINEAR);
+  }
+}
+
+}  // namespace Engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <list>
+#include <optional>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/gl/gl_program.h"
+
+namespace Engine {
+
+/// Draws lists with the current OpenGL ES context.
+class GlDevice {
+ public:
+  GlDevice();
+  GlDevice(const GlDevice&) = delete;
+  GlDevice& operator=(const GlDevice&) = delete;
+  ~GlDevice();
+
+  void Clear(const Viewport& viewport, Color background);
+  /// Returns the number of draw calls.
+  int Draw(const DrawList& list);
+
+ private:
+  struct Variant {
+    int shaderId;
+    std::vector<std::string> keywords;
+    GlProgram program;
+
+    Variant(const Shader& shader, const std::vector<std::string>& enabled)
+        : shaderId(shader.InstanceId()), keywords(enabled), program(shader.Name(), shader.Source(), enabled) {}
+  };
+
+  void UploadQuads(std::span<const QuadVertex> vertices);
+  void DrawQuads(const DrawList::Batch& batch, const View& view);
+  void DrawMesh(const DrawList::Batch& batch, const View& view);
+  void UploadMesh(const Mesh& mesh);
+  const GlProgram& ProgramFor(const Material& material);
+  void SetUniforms(const GlProgram& program, const DrawList::Batch& batch, const View& view);
+  void SetRenderState(const DrawList::Batch& batch);
+  static void Bind(Texture& texture);
+
+  enum Buffer {
+    QuadVertices,
+    QuadIndices,
+    MeshIndices,
+    FirstMeshStream,
+    BufferCount = FirstMeshStream + Mesh::StreamCount
+  };
+
+  std::array<GLuint, BufferCount> _buffers{};
+  GLuint _quadArray = 0;
+  GLuint _meshArray = 0;
+  size_t _quadCapacity = 0;
+  bool _hasDepth = false;
+  bool _hasStencil = false;
+  Texture _white;
+  std::optional<GlProgram> _quadProgram;
+  std::optional<GlProgram> _maskProgram;
+  std::list<Variant> _variants;
+};
+
+}  // namespace Engine

@@ -1,0 +1,104 @@
+#include "engine/render/graphics.h"
+
+#include <algorithm>
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/core/console.h"
+#include "engine/core/pooled_list.h"
+#include "engine/platform/application.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawable.h"
+#include "engine/render/gl/gl_device.h"
+#include "engine/render/text_layout.h"
+#include "engine/scene/active_list.h"
+
+namespace Engine::Graphics {
+namespace {
+
+struct Label {
+  Rect area;
+  std::string text;
+  float size;
+  Color color;
+};
+
+struct Frame {
+  std::vector<Label> labels;
+  DrawList list;
+  int drawCalls = 0;
+};
+
+View ViewThrough(const Camera& camera, const Viewport& viewport) {
+  // A perspective camera has no one scale: sprites are made sharp for the plane z = 0.
+  const float halfHeight = camera.HalfHeightAt(std::abs(camera.GetTransform().Position().z));
+  return {&camera, camera.WorldToView(), camera.ViewToClip(),
+          static_cast<float>(viewport.size.y) / (2 * std::max(halfHeight, 0.01f))};
+}
+
+View ViewOfScreen(const Viewport& viewport) {
+  const Vector2 size = Application::GetScreen().size;
+  return {nullptr, Matrix4(1), glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -1000.0f, 1000.0f),
+          static_cast<float>(viewport.size.y) / size.y};
+}
+
+void Collect(DrawList& list, const View& view) {
+  struct Entry {
+    std::tuple<int, int, int> order;
+    Drawable* drawable;
+  };
+  PooledList<Entry> entries;
+  ActiveList<Drawable>::ForEach([&](Drawable& drawable) {
+    if (!drawable.IsSeenIn(view)) return;
+    entries.push_back({{drawable.SortingOrder(), drawable.RenderQueue(), drawable.InstanceId()}, &drawable});
+  });
+  std::ranges::sort(entries, {}, &Entry::order);
+  list.Begin(view);
+  for (const Entry& entry : entries) entry.drawable->Deliver("Draw", [&] { entry.drawable->Draw(list); });
+}
+
+void CollectLabels(Frame& frame) {
+  PooledList<Quad> quads;
+  for (const Label& label : frame.labels) {
+    AppendText(quads, label.text, {.size = label.size, .alignment = {0, 1}, .outlineWidth = label.size / 12},
+               label.color, Matrix4(1), label.area, frame.list.GetView().pixelsPerUnit);
+  }
+  frame.list.Add(quads);
+}
+
+void Draw(Frame& frame, const Viewport& viewport) {
+  PooledList<Camera*> cameras;
+  ActiveList<Camera>::ForEach([&](Camera& camera) { cameras.push_back(&camera); });
+  std::ranges::sort(cameras, {}, [](const Camera* camera) { return std::pair(camera->depth, camera->InstanceId()); });
+
+  Atlas::Current().BeginFrame(viewport.size);
+  GlDevice& device = ProcessState<GlDevice>();
+  device.Clear(viewport, cameras.empty() ? Color::Black() : cameras.front()->background);
+  frame.drawCalls = 0;
+  for (const Camera* camera : cameras) {
+    Collect(frame.list, ViewThrough(*camera, viewport));
+    frame.drawCalls += device.Draw(frame.list);
+  }
+  Collect(frame.list, ViewOfScreen(viewport));
+  CollectLabels(frame);
+  frame.drawCalls += device.Draw(frame.list);
+}
+
+}  // namespace
+
+void DrawLabel(const Rect& area, std::string text, float size, Color color) {
+  ProcessState<Frame>().labels.push_back({area, std::move(text), size, color});
+}
+
+int DrawCallCount() { return ProcessState<Frame>().drawCalls; }
+
+void DrawFrame(Display* display) {
+  Frame& frame = ProcessState<Frame>();
+  if (const auto viewport = display ? display->BeginFrame() : std::nullopt) {
+    RunLogged("drawing", [&] { Draw(frame, *viewport); });
+    display->Present();
+  }
+  frame.labels.clear();
+}
+
+}  // namespace Engine::Graphics

@@ -1,0 +1,64 @@
+#include "engine/render/sprite.h"
+
+#include <algorithm>
+#include <charconv>
+#include <span>
+
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+namespace Engine {
+namespace {
+
+/// Leaves the numbers alone if the element lacks the attribute.
+void ReadNumbers(std::string_view element, std::string_view attribute, std::span<float> numbers) {
+  const std::string opening = fmt::format(" {}=\"", attribute);
+  const size_t start = element.find(opening);
+  if (start == std::string_view::npos) return;
+  const char* next = element.data() + start + opening.size();
+  for (float& number : numbers) {
+    const auto [end, error] = std::from_chars(next, element.data() + element.size(), number);
+    if (error != std::errc() || !std::isfinite(number)) {
+      throw FormatError(fmt::format("{}: expected {} numbers", attribute, numbers.size()));
+    }
+    next = std::min(end + 1, element.data() + element.size());
+  }
+}
+
+}  // namespace
+
+void Sprite::Load(std::string_view contents) {
+  _svg = contents;
+  std::string_view root = contents.substr(std::min(contents.find("<svg"), contents.size()));
+  root = root.substr(0, root.find('>'));
+  ReadNumbers(root, "width", {&_size.x, 1});
+  ReadNumbers(root, "height", {&_size.y, 1});
+  ReadNumbers(root, "data-pivot", {&_pivot.x, 2});
+  ReadNumbers(root, "data-border", {&_border.x, 4});
+  if (_size.x <= 0 || _size.y <= 0) throw FormatError("expected an svg element with a width and a height");
+}
+
+Bitmap Sprite::Rasterise(float pixelsPerUnit) const {
+  constexpr float MaxSide = 4096;
+  const float scale = std::min(pixelsPerUnit, MaxSide / std::max(_size.x, _size.y));
+  SDL_RWops* source = SDL_RWFromConstMem(_svg.data(), static_cast<int>(_svg.size()));
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, std::max(1, SaturatingCast(std::round(_size.x * scale))), 0);
+  SDL_RWclose(source);
+  Bitmap bitmap = Bitmap::Take(surface);
+  // A height that was rounded up ends in a faint row, which would show as a seam between touching sprites.
+  const int rows = std::max(1, SaturatingCast(std::round(_size.y * static_cast<float>(bitmap.size.x) / _size.x)));
+  if (rows < bitmap.size.y) {
+    bitmap.pixels.erase(bitmap.pixels.begin(), bitmap.pixels.end() - rows * bitmap.size.x);
+    bitmap.size.y = rows;
+  }
+  return bitmap;
+}
+
+const AtlasRegion& Sprite::Region(float pixelsPerUnit, float zoom) const {
+  const float scale = pixelsPerUnit * (zoom <= 0.55f ? 0.5f : zoom <= 1.35f ? 1.0f : zoom <= 2.7f ? 2.0f : 4.0f);
+  const Atlas::Key key{InstanceId(), SaturatingCast<uint64_t>(std::round(_size.x * scale))};
+  const AtlasRegion* known = Atlas::Current().Find(key);
+  return known ? *known : Atlas::Current().Add(key, Rasterise(scale));
+}
+
+}  // namespace Engine

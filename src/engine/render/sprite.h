@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/atlas.h"
+
+namespace Engine {
+
+/// A picture from an SVG file, rasterised at the size it is shown. Its root element may carry
+/// data-pivot="x y" (from 0 to 1, the centre by default) and data-border="left bottom right top" for nine-slicing.
+class Sprite final : public Asset {
+ public:
+  /// How many of the file's units make one unit of the world. On a canvas it is one to one.
+  static constexpr float UnitsPerWorldUnit = 100;
+
+  static void Describe(TypeBuilder<Sprite>& type) { type.Base<Asset>().Annotate(FileExtension{".svg"}); }
+
+  Vector2 Size() const { return _size; }
+  Vector2 Pivot() const { return _pivot; }
+  Vector4 Border() const { return _border; }
+
+  Bitmap Rasterise(float pixelsPerUnit) const;
+
+  /// Its image in the atlas, for a view with `pixelsPerUnit` in which it is magnified by `zoom`. The zoom is rounded to
+  /// a power of two, so that a sprite that grows is not drawn anew on every frame.
+  const AtlasRegion& Region(float pixelsPerUnit, float zoom) const;
+
+ private:
+  void Load(std::string_view contents) override;
+
+  std::string _svg;
+  Vector2 _size;
+  Vector2 _pivot{0.5f};
+  Vector4 _border;
+};
+
+}  // namespace Engine

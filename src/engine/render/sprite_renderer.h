@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/render/drawable.h"
+#include "engine/render/sprite.h"
+
+namespace Engine {
+
+/// Shows a sprite in the world. Given a "size" it is stretched to that, nine-sliced if the sprite has a border.
+class SpriteRenderer final : public Drawable {
+ public:
+  static void Describe(TypeBuilder<SpriteRenderer>& type);
+
+  const Handle<Sprite>& GetSprite() const { return _sprite; }
+  void SetSprite(const Handle<Sprite>& sprite);
+  Color GetColor() const { return _color; }
+  void SetColor(Color color);
+
+  void Draw(DrawList& list) override;
+
+ private:
+  void BuildQuads(std::vector<Quad>& quads, const View& view) const;
+
+  Handle<Sprite> _sprite;
+  Color _color = Color::White();
+  Vector2 _size;
+  QuadCache _quads;
+};
+
+}  // namespace Engine

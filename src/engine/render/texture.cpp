@@ -1,0 +1,40 @@
+#include "engine/render/texture.h"
+
+#include "engine/render/sprite.h"
+
+namespace Engine {
+
+void Describe(TypeBuilder<WrapMode>& type) {
+  type.Values({{"Repeat", WrapMode::Repeat}, {"Clamp", WrapMode::Clamp}, {"Mirror", WrapMode::Mirror}});
+}
+
+void Describe(TypeBuilder<FilterMode>& type) {
+  type.Values({{"Point", FilterMode::Point}, {"Bilinear", FilterMode::Bilinear}});
+}
+
+void Texture::Describe(TypeBuilder<Texture>& type) {
+  type.Base<Asset>()
+      .Field("image", &Texture::_image)
+      .Field("wrap", &Texture::_wrap)
+      .Field("filter", &Texture::_filter)
+      .AfterLoad(&Texture::DrawImage);
+}
+
+void Texture::SetPixels(Bitmap bitmap, PixelSize origin) {
+  const PixelSize end = origin + bitmap.size;
+  if (origin.x < 0 || origin.y < 0 || end.x > _size.x || end.y > _size.y) {
+    throw OutOfRangeError("The pixels do not fit into the texture.");
+  }
+  if (bitmap.size == _size) _patches.clear();
+  _patches.push_back({origin, std::move(bitmap)});
+}
+
+void Texture::DrawImage() {
+  if (!_image) return;
+  Bitmap bitmap = _image->Rasterise(1);
+  _size = bitmap.size;
+  _onDevice.reset();
+  SetPixels(std::move(bitmap));
+}
+
+}  // namespace Engine

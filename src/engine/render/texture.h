@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/assets/asset.h"
+#include "engine/render/bitmap.h"
+
+namespace Engine {
+
+class Sprite;
+
+enum class WrapMode { Repeat, Clamp, Mirror };
+enum class FilterMode { Point, Bilinear };
+
+void Describe(TypeBuilder<WrapMode>& type);
+void Describe(TypeBuilder<FilterMode>& type);
+
+/// An image for shaders: made at run time, or drawn from a sprite's file, as in {"image": "Art/noise", "wrap":
+/// "Repeat"}.
+class Texture final : public Asset {
+ public:
+  /// Pixels on their way to the graphics device, which keeps the only copy.
+  struct Patch {
+    PixelSize origin;
+    Bitmap bitmap;
+  };
+
+  static void Describe(TypeBuilder<Texture>& type);
+
+  explicit Texture(PixelSize size = {1, 1}) : _size(size) {}
+
+  PixelSize Size() const { return _size; }
+  WrapMode Wrap() const { return _wrap; }
+  void SetWrap(WrapMode wrap) { _wrap = wrap; }
+  FilterMode Filter() const { return _filter; }
+  void SetFilter(FilterMode filter) { _filter = filter; }
+
+  /// Replaces the pixels from `origin` on.
+  void SetPixels(Bitmap bitmap, PixelSize origin = {});
+
+ private:
+  friend class GlDevice;
+
+  void DrawImage();
+
+  Handle<Sprite> _image;
+  PixelSize _size;
+  WrapMode _wrap = WrapMode::Clamp;
+  FilterMode _filter = FilterMode::Bilinear;
+  std::vector<Patch> _patches;
+  std::shared_ptr<void> _onDevice;
+};
+
+}  // namespace Engine

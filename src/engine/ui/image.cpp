@@ -1,0 +1,31 @@
+#include "engine/ui/image.h"
+
+namespace Engine {
+
+void Image::Describe(TypeBuilder<Image>& type) {
+  type.Base<Graphic>().Field("sprite", &Image::_sprite).Field("fillAmount", &Image::_fillAmount);
+}
+
+void Image::SetSprite(const Handle<Sprite>& sprite) {
+  if (std::exchange(_sprite, sprite) != sprite) SetDirty();
+}
+
+void Image::SetFillAmount(float amount) {
+  if (std::exchange(_fillAmount, amount) != amount) SetDirty();
+}
+
+void Image::OnPopulateMesh(std::vector<Quad>& quads, Color color, float pixelsPerUnit) {
+  Rect box = GetRectTransform().LocalRect();
+  const Vector4 border = _sprite ? _sprite->Border() : Vector4(0);
+  const Vector2 natural = _sprite ? _sprite->Size() : Vector2(1);
+  const bool isSliced = border != Vector4(0);
+  const Vector2 zoom = isSliced ? Vector2(1) : box.size / natural;
+  AtlasRegion region = _sprite ? _sprite->Region(pixelsPerUnit, std::min(zoom.x, zoom.y)) : Atlas::Current().White();
+
+  box.size.x *= Clamp01(_fillAmount);
+  if (!isSliced) region.uv.size.x *= Clamp01(_fillAmount);
+  AppendNineSlice(quads, GetTransform().LocalToWorld(), box, region, border / Vector4(natural, natural), border,
+                  Pixel::Premultiplied(color));
+}
+
+}  // namespace Engine

@@ -1,0 +1,122 @@
+#include "host/desktop/desktop_host.h"
+
+#include <array>
+#include <cstdlib>
+#include <thread>
+
+#include <fmt/core.h>
+
+#include "engine/core/console.h"
+#include "host/sdl/screen_fit.h"
+
+namespace Engine {
+namespace {
+
+constexpr float AxisPerPixel = 0.1f;
+
+SDL_Sensor* OpenAccelerometer() {
+  if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) return nullptr;
+  for (int index = 0; index < SDL_NumSensors(); ++index) {
+    if (SDL_SensorGetDeviceType(index) == SDL_SENSOR_ACCEL) return SDL_SensorOpen(index);
+  }
+  return nullptr;
+}
+
+std::optional<HostEvent> TranslateWindowEvent(Uint8 event) {
+  switch (event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      return FocusEvent{event == SDL_WINDOWEVENT_FOCUS_GAINED};
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+      return PauseEvent{event == SDL_WINDOWEVENT_MINIMIZED};
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::filesystem::path DesktopHost::DefaultDataFolder() {
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome && *dataHome == '/') return std::filesystem::path(dataHome) / "brackle";
+  const char* home = std::getenv("HOME");
+  return std::filesystem::path(home ? home : ".") / ".local/share/brackle";
+}
+
+DesktopHost::DesktopHost(Options options)
+    : _options(std::move(options)),
+      _window(GlWindow::Kind::OnScreen, _options.windowSize),
+      _accelerometer(OpenAccelerometer()),
+      _screen(ScreenFor(_window.DrawableSize())) {
+  SDL_GL_SetSwapInterval(1);
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+}
+
+void DesktopHost::WaitForNextFrame() {
+  SDL_DisplayMode mode{};
+  SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(_window.Get()), &mode);
+  // Slightly quicker than the display, so that where there is vertical sync it sets the pace.
+  const std::chrono::duration<double> period(0.98 / std::max(mode.refresh_rate, 60));
+  _frameDue = std::max(_frameDue + std::chrono::duration_cast<Steady::duration>(period), Steady::now());
+  std::this_thread::sleep_until(_frameDue);
+}
+
+void DesktopHost::PollEvents(std::vector<HostEvent>& events) {
+  _mouseMotion = {};
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    if (event.type == SDL_WINDOWEVENT) _screen = ScreenFor(_window.DrawableSize());
+    if (event.type == SDL_MOUSEMOTION) _mouseMotion += Vector2(event.motion.xrel, -event.motion.yrel);
+    if (const auto translated = Translate(event)) events.push_back(*translated);
+  }
+}
+
+std::optional<HostEvent> DesktopHost::Translate(const SDL_Event& event) const {
+  // SDL reports the first finger as the mouse, and captures the mouse while a button is down.
+  switch (event.type) {
+    case SDL_MOUSEMOTION:
+      return PointerEvent{PointerPhase::Moved, ToScreen(event.motion.x, event.motion.y)};
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+      return PointerEvent{event.button.state == SDL_PRESSED ? PointerPhase::Pressed : PointerPhase::Released,
+                          ToScreen(event.button.x, event.button.y)};
+    case SDL_WINDOWEVENT:
+      return TranslateWindowEvent(event.window.event);
+    case SDL_QUIT:
+      return QuitEvent{};
+    default:
+      return std::nullopt;
+  }
+}
+
+Vector2 DesktopHost::ToScreen(int x, int y) const {
+  PixelSize window;
+  SDL_GetWindowSize(_window.Get(), &window.x, &window.y);
+  const Viewport viewport = ViewportFor(window, _screen);
+  return (Vector2(PixelSize(x, window.y - 1 - y) - viewport.origin) + 0.5f) / Vector2(viewport.size) * _screen.size;
+}
+
+Vector3 DesktopHost::Acceleration() const {
+  std::array<float, 3> reading{};
+  if (_accelerometer) SDL_SensorGetData(_accelerometer, reading.data(), reading.size());
+  // The sensor reports the force that holds the device up, which is opposite to gravity.
+  return Vector3(reading[0], reading[1], reading[2]) / -SDL_STANDARD_GRAVITY;
+}
+
+float DesktopHost::Axis(std::string_view name) const {
+  return AxisPerPixel * (name == "Mouse X" ? _mouseMotion.x : name == "Mouse Y" ? _mouseMotion.y : 0);
+}
+
+void DesktopHost::OpenInBrowser(std::string_view address) {
+  if (SDL_OpenURL(std::string(address).c_str()) != 0) {
+    Console::Warning(fmt::format("Cannot open {}: {}", address, SDL_GetError()));
+  }
+}
+
+std::optional<Viewport> DesktopHost::BeginFrame() {
+  if (SDL_GetWindowFlags(_window.Get()) & SDL_WINDOW_MINIMIZED) return std::nullopt;
+  return ViewportFor(_window.DrawableSize(), _screen);
+}
+
+}  // namespace Engine

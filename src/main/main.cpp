@@ -1,0 +1,55 @@
+#include <cstdio>
+#include <cstdlib>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include "engine/core/errors.h"
+#include "engine/platform/application.h"
+#include "host/desktop/desktop_host.h"
+#include "main/program.h"
+
+namespace {
+
+int Run(int argc, char** argv) {
+  Engine::Program program = Brackle::MakeProgram();
+  Engine::DesktopHost::Options options{Engine::DesktopHost::DefaultDataFolder(), Brackle::DefaultAssetFolder()};
+  std::pair size{options.windowSize.x, options.windowSize.y};
+
+  CLI::App command("Brackle: pull down, let go, and clear the field.", "brackle");
+  command.add_option("--data-dir", options.dataFolder, "Where progress and logs are kept")->option_text("DIR");
+  command.add_option("--assets", options.assetFolder, "Where the game's content is")->option_text("DIR");
+  command.add_option("--scene", program.firstScene, "The scene to start in")->option_text("NAME");
+  command.add_option("--size", size, "The window's size")
+      ->option_text("WxH")
+      ->delimiter('x')
+      ->check(CLI::Range(100, 8192));
+  try {
+    command.parse(argc, argv);
+  } catch (const CLI::Success& request) {
+    return command.exit(request);
+  }
+  options.windowSize = {size.first, size.second};
+  if (!std::filesystem::is_directory(options.assetFolder)) {
+    throw Engine::IoError(fmt::format("there is no asset folder at {}", options.assetFolder.string()));
+  }
+
+  Engine::DesktopHost host(options);
+  Engine::Runtime runtime(host, program);
+  while (!Engine::Application::ExitStatus()) {
+    runtime.RunFrame();
+    host.WaitForNextFrame();
+  }
+  return *Engine::Application::ExitStatus();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "brackle: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}
