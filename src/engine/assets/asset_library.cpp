@@ -53,8 +53,8 @@ Asset* AssetLibrary::Load(std::string_view path, const Type& type) {
   if (!location) return nullptr;
   try {
     return &Read(path, file, Files::Read(*location), type);
-  } catch (const Error& error) {
-    _byFile.erase(file);
+  } catch (const std::exception& error) {
+    if (const auto broken = _byFile.find(file); broken != _byFile.end()) DropSince(broken->second->InstanceId());
     throw AssetError(fmt::format("{}: {}", file, error.what()));
   }
 }
@@ -68,6 +68,11 @@ Asset& AssetLibrary::Read(std::string_view path, const std::string& file, const 
   _byFile[file] = asset;
   asset->Load(contents);
   return *asset;
+}
+
+void AssetLibrary::DropSince(int instanceId) {
+  std::erase_if(_byFile, [=](const auto& entry) { return entry.second->InstanceId() >= instanceId; });
+  std::erase_if(_unnamed, [=](const auto& asset) { return asset->InstanceId() >= instanceId; });
 }
 
 std::optional<std::filesystem::path> AssetLibrary::Locate(const std::string& file) {

@@ -35,6 +35,8 @@ class AssetLibrary {
  private:
   static std::optional<std::filesystem::path> Locate(const std::string& file);
   Asset& Read(std::string_view path, const std::string& file, const std::string& contents, const Type& type);
+  /// Drops a broken asset with all that were read on its behalf, which may refer back to it.
+  void DropSince(int instanceId);
 
   std::map<std::string, std::shared_ptr<Asset>, std::less<>> _byFile;
   std::vector<std::shared_ptr<Asset>> _unnamed;

@@ -1,7 +1,5 @@
 #include "engine/assets/template_reader.h"
 
-#include <charconv>
-
 #include <fmt/core.h>
 
 #include "engine/assets/layers.h"
@@ -97,15 +95,16 @@ class TemplateReader {
   /// The component that a key such as "BoxCollider" or "BoxCollider#2" names, added if the object lacks it.
   static Component& ComponentFor(SceneObject& object, std::string_view key, const JsonReader& place) {
     const size_t mark = key.find('#');
-    int ordinal = 1;
-    if (mark != std::string_view::npos) std::from_chars(key.data() + mark + 1, key.data() + key.size(), ordinal);
+    const std::string_view number = mark == std::string_view::npos ? "1" : key.substr(mark + 1);
     const Type* type = TypeTables::Find(key.substr(0, mark), TypeOf<Component>());
     if (!type || !type->CanConstruct() || TypeOf<Transform>().IsAssignableFrom(*type)) {
       place.Fail("expected the name of a component type");
     }
+    int ordinal = 1;
     for (const auto& component : object.Components()) {
-      if (component->GetType() == *type && --ordinal == 0) return *component;
+      if (component->GetType() == *type && number == std::to_string(ordinal++)) return *component;
     }
+    if (number != std::to_string(ordinal)) place.Fail(fmt::format("expected a number from 1 to {} after #", ordinal));
     return object.AddComponent(*type);
   }
 

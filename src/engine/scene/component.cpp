@@ -20,8 +20,9 @@ void Component::SetEnabled(bool isEnabled) {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-  if (!Owner().IsActiveInHierarchy()) {
-    throw InvalidOperationError(fmt::format("A routine cannot start on {}, which is inactive.", Owner().Path()));
+  if (_isBeingDestroyed || !Owner().IsActiveInHierarchy()) {
+    throw InvalidOperationError(
+        fmt::format("A routine cannot start on {}, which is inactive or being destroyed.", Owner().Path()));
   }
   return Schedule::Current().StartRoutine(*this, std::move(routine));
 }

@@ -36,6 +36,8 @@ TEST_F(AssetsTest, ABrokenAssetNamesItsFileAndThePlace) {
       {R"({"colour": 1})", "/colour: expected name"},
       {R"({"children": [{"components": {"Lank": {}}}]})",
        "/children/0/components/Lank: expected the name of a component"},
+      {R"({"components": {"Link#2": {}}})", "/components/Link#2: expected a number from 1 to 1"},
+      {R"({"components": {"Link": {}, "Link#b": {}}})", "/components/Link#b: expected a number from 1 to 2"},
       {R"({"components": {"Link": {"nxt": "."}}})", "/components/Link/nxt: expected a field of Link"},
       {R"({"components": {"Link": {"next": "Gone"}}})", "/components/Link/next: expected an object at \"Gone\""},
       {R"({"components": {"Link": {"next": "A"}}, "children": [{"name": "A"}]})", "next: expected a Link on \"A\""},
@@ -53,10 +55,14 @@ TEST_F(AssetsTest, ABrokenAssetNamesItsFileAndThePlace) {
     EXPECT_THAT([] { Assets::Load<Template>("Bad"); },
                 ThrowsMessage<AssetError>(AllOf(HasSubstr("Bad.json: "), HasSubstr(place))));
   }
-  Destroy(Assets::Load<Template>("Empty"));
-  Destroy(Assets::Load<Layers>("Settings/Layers"));
-  RunFrames();
   EXPECT_EQ(Object::InstanceCount(), objectsBefore);
+}
+
+TEST_F(AssetsTest, AnAssetThatRefersBackToABrokenOneIsBrokenToo) {
+  WriteAsset("Bad.json", R"({"components": {"Link": {"spawn": "Partner", "next": "Gone"}}})");
+  WriteAsset("Partner.json", R"({"components": {"Link": {"spawn": "Bad"}}})");
+  EXPECT_THROW(Assets::Load<Template>("Bad"), AssetError);
+  EXPECT_THROW(Assets::Load<Template>("Partner"), AssetError);
 }
 
 TEST_F(AssetsTest, ALinkOutOfTheAssetFolderIsRefused) {

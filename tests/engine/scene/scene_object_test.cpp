@@ -167,6 +167,18 @@ TEST_F(SceneTest, RoutinesNestAndCanStopThemselves) {
   probe.hook = nullptr;
 }
 
+TEST_F(SceneTest, NoRoutineOutlivesItsComponent) {
+  Testing::LogCapture log;
+  Probe& probe = AddProbe("A");
+  Probe& witness = AddProbe("B");
+  probe.hook = [&](std::string_view callback) {
+    if (callback == "destroyed") probe.StartRoutine(witness.Count(9));
+  };
+  Destroy(probe);
+  RunFrames(3);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("A routine cannot start")));
+}
+
 TEST_F(SceneTest, PersistentObjectsAndTheirWorkSurviveASceneLoad) {
   WriteAsset("Scenes/Next.json", R"({"children": [{"name": "Arrival"}]})");
   const Handle<Probe> doomed = AddProbe("Doomed");
