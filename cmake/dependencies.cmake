@@ -1,6 +1,7 @@
 find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
+find_package(Protobuf REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(box2d REQUIRED)
 find_package(CLI11 REQUIRED)
