@@ -63,7 +63,13 @@ void ReadPlain(Color& value, const JsonReader& json) {
   value = *color;
 }
 
+thread_local RecordGraph* currentGraph = nullptr;
+
 }  // namespace
+
+RecordGraph::RecordGraph() : _outer(std::exchange(currentGraph, this)) {}
+RecordGraph::~RecordGraph() { currentGraph = _outer; }
+RecordGraph* RecordGraph::Current() { return currentGraph; }
 
 template <PlainValue T>
 void Codec<T>::Read(T& value, const JsonReader& json) {

@@ -171,17 +171,43 @@ struct Codec<std::optional<T>> {
   }
 };
 
+/// While one lives, the records that its thread reads and writes through shared pointers are its affair, so that it can
+/// keep what they share. Without one they form a tree.
+class RecordGraph {
+ public:
+  RecordGraph(const RecordGraph&) = delete;
+  RecordGraph& operator=(const RecordGraph&) = delete;
+
+  static RecordGraph* Current();
+
+  virtual Json Write(const Type& type, const void* record) = 0;
+  /// The result points to the record as a `base`.
+  virtual std::shared_ptr<void> Read(const Type& base, const JsonReader& json) = 0;
+
+ protected:
+  RecordGraph();
+  ~RecordGraph();
+
+ private:
+  RecordGraph* _outer;
+};
+
 /// An owned record. If `T` is polymorphic, "$type" names its class, which must be in a type table.
 template <class T>
 struct Codec<std::shared_ptr<T>> {
   static void Read(std::shared_ptr<T>& value, const JsonReader& json) {
     if (json.IsNull()) return value.reset();
+    if (RecordGraph* graph = RecordGraph::Current()) {
+      value = std::static_pointer_cast<T>(graph->Read(TypeOf<T>(), json));
+      return;
+    }
     if (!value || json.Find("$type")) value = ConstructAs<T>(ReadTypeName(TypeOf<T>(), json));
     ReadFields(DynamicTypeOf(*value), MostDerived(*value), json);
   }
   static Json Write(const std::shared_ptr<T>& value) {
     if (!value) return {};
     const Type& type = DynamicTypeOf(*value);
+    if (RecordGraph* graph = RecordGraph::Current()) return graph->Write(type, MostDerived(*value));
     Json::Members members = WriteFields(type, MostDerived(*value));
     if (type != TypeOf<T>()) members.insert(members.begin(), {"$type", type.Name()});
     return members;
