@@ -36,7 +36,10 @@ void Component::OnLateFrame() { Schedule::Current().Drop(*this, LateFrame); }
 void Component::NotifyCreated() {
   if (_isCreated || _isBeingDestroyed || !_owner || !_owner->IsActiveInHierarchy()) return;
   _isCreated = true;
-  Deliver("OnCreated", [this] { OnCreated(); });
+  Deliver("OnCreated", [this] {
+    OnCreating();
+    OnCreated();
+  });
 }
 
 void Component::RefreshActivation() {

@@ -55,6 +55,8 @@ class Component : public Object {
   }
 
  protected:
+  /// Just before `OnCreated`, for a base class that must be ready whatever the classes below it override.
+  virtual void OnCreating() {}
   /// Once, when the object first is active in the hierarchy; the component need not be enabled.
   virtual void OnCreated() {}
   virtual void OnActivated() {}
