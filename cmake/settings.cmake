@@ -2,3 +2,11 @@
 
 option(BRACKLE_SANITIZE "Build with the address, leak and undefined-behaviour sanitizers" OFF)
 option(BRACKLE_TESTS "Build the tests" ON)
+
+# Each compiles in one kind of the framework's log calls; QUARN_DEBUG compiles in all of them.
+set(QUARN_LOG_SWITCHES
+  QUARN_DEBUG QUARN_ENABLE_INFO_LOG QUARN_ENABLE_DEBUG_LOG QUARN_ENABLE_WARN_LOG QUARN_ENABLE_ERROR_LOG
+  QUARN_ENABLE_ASSERT_LOG QUARN_ENABLE_EXCEPTION_LOG)
+foreach(switch ${QUARN_LOG_SWITCHES})
+  option(${switch} "A switch of the framework's logging, see src/framework/log/qn_log.h" OFF)
+endforeach()
