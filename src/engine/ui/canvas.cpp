@@ -37,8 +37,9 @@ bool Covers(const Graphic& graphic, Vector2 point, const Handle<Camera>& camera)
 }  // namespace
 
 void Describe(TypeBuilder<RenderMode>& type) {
-  type.Values(
-      {{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay}, {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera}});
+  type.Values({{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
+               {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera},
+               {"WorldSpace", RenderMode::WorldSpace}});
 }
 
 void Canvas::Describe(TypeBuilder<Canvas>& type) {
@@ -66,7 +67,8 @@ Canvas& Canvas::RootCanvas() { return _parent ? _parent->RootCanvas() : *this; }
 
 Handle<Camera> Canvas::EventCamera() const {
   if (_parent) return _parent->EventCamera();
-  return renderMode == RenderMode::ScreenSpaceCamera ? worldCamera : nullptr;
+  if (renderMode == RenderMode::WorldSpace && !worldCamera) return Camera::Main();
+  return renderMode == RenderMode::ScreenSpaceOverlay ? nullptr : worldCamera;
 }
 
 void Canvas::OnActivated() {
@@ -86,7 +88,7 @@ void Canvas::FindParent() {
 }
 
 void Canvas::FitToScreen() {
-  if (_parent) return;
+  if (_parent || renderMode == RenderMode::WorldSpace) return;
   const Vector2 screen = Application::GetScreen().size;
   const auto scaler = Owner().GetComponent<CanvasScaler>();
   const float scale = scaler && scaler->IsEnabled() ? scaler->ScaleFor(screen) : 1;

@@ -14,11 +14,13 @@ enum class RenderMode {
   /// Over every camera. World positions below the canvas are screen positions.
   ScreenSpaceOverlay,
   /// In front of its camera, sorted among what that camera draws. Without a camera it is an overlay.
-  ScreenSpaceCamera
+  ScreenSpaceCamera,
+  /// Wherever its transform puts it, seen through its camera or else the main one.
+  WorldSpace
 };
 
-/// Draws the graphics below it, each over those before it in the hierarchy. A root canvas fits its rectangle to the
-/// screen. A nested one is part of the one above it, unless it overrides the sorting.
+/// Draws the graphics below it, each over those before it in the hierarchy. A root canvas in screen space fits its
+/// rectangle to the screen. A nested one is part of the one above it, unless it overrides the sorting.
 class Canvas final : public Drawable {
  public:
   using TransformType = RectTransform;
