@@ -12,7 +12,8 @@
 
 namespace Engine {
 
-/// What a task's coroutine can `co_await`: a task, or anything with the same three operations.
+/// What a task's coroutine can `co_await`: a task, or anything that has, or whose `GetAwaiter()` has, the same three
+/// operations.
 template <class A>
 concept Awaitable = requires(A awaitable, std::function<void()> continuation) {
   { awaitable.IsCompleted() } -> std::same_as<bool>;
@@ -51,6 +52,12 @@ class PromiseBase {
   template <Awaitable Source>
   auto await_transform(Source source) {
     return Awaiter<Source>{*this, std::move(source)};
+  }
+
+  template <class Source>
+    requires requires(Source source) { source.GetAwaiter(); }
+  auto await_transform(const Source& source) {
+    return await_transform(source.GetAwaiter());
   }
 
  protected:

@@ -1,0 +1,45 @@
+#include "sdk/local/event_log.h"
+
+#include <fstream>
+
+#include <fmt/chrono.h>
+
+#include "engine/core/console.h"
+#include "engine/platform/application.h"
+
+namespace Sdk {
+
+namespace fs = std::filesystem;
+
+EventLog::EventLog(std::string_view fileName)
+    : _file(Engine::Application::GetHost().DataFolder() / fileName), _olderFile(_file.string() + ".1") {}
+
+bool EventLog::Append(Engine::Json::Members members) {
+  const std::time_t now = std::chrono::system_clock::to_time_t(Engine::Application::GetHost().WallClock());
+  members.emplace_back("time", fmt::format("{:%Y-%m-%dT%H:%M:%SZ}", fmt::gmtime(now)));
+
+  std::error_code error;
+  fs::create_directories(_file.parent_path(), error);
+  if (const uintmax_t size = fs::file_size(_file, error); !error && size >= MaxBytes)
+    fs::rename(_file, _olderFile, error);
+  std::ofstream output(_file, std::ios::app);
+  output << Engine::Json(std::move(members)).ToString() + '\n' << std::flush;
+  if (!output && !std::exchange(_hasWarned, true)) {
+    Engine::Console::Warning(fmt::format("{} cannot be written, so its events are dropped.", _file.string()));
+  }
+  return output.good();
+}
+
+void EventLog::Erase() const {
+  std::error_code ignored;
+  fs::remove(_file, ignored);
+  fs::remove(_olderFile, ignored);
+}
+
+std::string EventLog::FirstLine() const {
+  std::string line;
+  std::getline(std::ifstream(_file), line);
+  return line;
+}
+
+}  // namespace Sdk

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/core/json.h"
+
+namespace Sdk {
+
+/// A file in the data folder with a JSON object on each line. When it is full it becomes "<name>.1", in place of the
+/// one before. A file that cannot be written costs one warning.
+class EventLog {
+ public:
+  static constexpr uintmax_t MaxBytes = 1 << 20;
+
+  explicit EventLog(std::string_view fileName);
+
+  /// Adds the member "time", and writes the line at once. False if that failed.
+  bool Append(Engine::Json::Members members);
+  void Erase() const;
+  /// Empty if there is none.
+  std::string FirstLine() const;
+
+ private:
+  std::filesystem::path _file;
+  std::filesystem::path _olderFile;
+  bool _hasWarned = false;
+};
+
+}  // namespace Sdk
