@@ -1,0 +1,67 @@
+#include "game/core/behaviours/game_behaviour.h"
+
+#include "engine/core/pooled_list.h"
+#include "engine/tasks/when.h"
+#include "game/core/context/game_context.h"
+
+namespace Kesto::Brackle {
+
+using enum GameBehaviourLifecyclePhase;
+
+void GameBehaviour::SetActive(bool isActive) {
+  if (IsAlive()) Owner().SetActive(isActive);
+}
+
+Task<> GameBehaviour::OnAttach(GameContext& context) {
+  SetPhase(Attaching);
+  SetContext(context);
+  SetActive(false);
+  return {};
+}
+
+void GameBehaviour::OnDidAttach(GameContext&, bool isActive) {
+  SetPhase(Attached);
+  SetActive(isActive);
+}
+
+Task<> GameBehaviour::OnActivate(GameContext&) {
+  SetPhase(Activating);
+  return {};
+}
+
+void GameBehaviour::OnDidActivate(GameContext&) { SetPhase(Activated); }
+
+Task<> GameBehaviour::OnDeactivate(GameContext&) {
+  SetPhase(Deactivating);
+  return {};
+}
+
+void GameBehaviour::OnDidDeactivate(GameContext&) {
+  SetPhase(Deactivated);
+  if (IsAlive()) Destroy(Owner());
+}
+
+Task<> GameBehaviour::DetachAsync() {
+  GameContext& context = Context();
+  PooledList<Task<>> detaches;
+  if (IsAlive()) {
+    for (const auto& behaviour : Owner().GetComponentsInChildren<IGameBehaviour>(Search::IncludeInactive)) {
+      if (behaviour->Id() != _id) detaches.push_back(context.DetachAsync(behaviour));
+    }
+  }
+  detaches.push_back(context.DetachAsync(this));
+  co_await WhenAll(detaches);
+}
+
+void GameBehaviour::DispatchEvent(GameEventPtr event) const { Context().Dispatch(std::move(event)); }
+
+Task<> GameBehaviour::DispatchEventAsync(GameEventPtr event) const { return Context().DispatchAsync(std::move(event)); }
+
+void GameBehaviour::SetContext(GameContext& context) { _context = context.WeakReference(); }
+
+void GameBehaviour::SetPhase(GameBehaviourLifecyclePhase phase) {
+  // A step that was still under way when the behaviour was detached must not bring it back.
+  if (_lifecyclePhase != Deactivated) _lifecyclePhase = phase;
+}
+
+}  // namespace Kesto::Brackle

@@ -1,0 +1,68 @@
+#include "engine/platform/preference_store.h"
+#include "game/core/game_core_test.h"
+#include "game/core/storage/player_storage.h"
+#include "support/log_capture.h"
+
+namespace Kesto::Brackle {
+namespace {
+
+struct StorageTest : GameCoreTest {
+  void Relaunch() {
+    Restart(CoreProgram());
+    CreateContext();
+  }
+
+  void RelaunchWith(const std::string& stored) {
+    PreferenceStore::Current().SetString("PlayerStorage", stored);
+    PreferenceStore::Current().Flush();
+    Relaunch();
+  }
+
+  static std::string Stored(std::string_view key = "PlayerStorage") {
+    return PreferenceStore::Current().GetString(key);
+  }
+};
+
+TEST_F(StorageTest, ProgressIsStoredInItsFixedFormAndFoundAgain) {
+  const auto storage = Context().GetStorage();
+  EXPECT_NE(Context().GetStorage(), storage);
+  storage->SetClearedStageNumber(3);
+  storage->SetMedalAmount(MedalAmount(120));
+  storage->SetItems({{ItemType::PowerUp, 2}, {ItemType::BounceShot, 1}});
+  Context().SaveStorage(storage);
+  EXPECT_EQ(Context().GetStorage(), storage);
+
+  Relaunch();
+  EXPECT_EQ(Stored(),
+            R"({"clearedStageNumber":3,"medalAmount":120,"items":[{"type":0,"count":2},{"type":4,"count":1}]})");
+  EXPECT_EQ(Context().GetStorage()->ClearedStageNumber(), 3);
+  EXPECT_EQ(Context().GetStorage()->Items().at(1).Type(), ItemType::BounceShot);
+}
+
+TEST_F(StorageTest, OnlyTheMedalsAreCorrectedOnReading) {
+  RelaunchWith(R"({"clearedStageNumber":-4,"medalAmount":15000,"items":[{"type":77,"count":150}],"later":true})");
+  const auto storage = Context().GetStorage();
+  EXPECT_EQ(storage->ClearedStageNumber(), -4);
+  EXPECT_EQ(storage->MedalAmount().Value, 9999);
+  EXPECT_EQ(storage->Items().at(0).Count(), 150);
+}
+
+TEST_F(StorageTest, UnreadableProgressIsKeptAsideAndSavingWorksAgain) {
+  for (const bool isReadFirst : {true, false}) {
+    for (const std::string text : {"{\"cleared", "[3]", "null", R"({"clearedStageNumber":2,"items":[null]})"}) {
+      SCOPED_TRACE(text);
+      RelaunchWith(text);
+      const Testing::LogCapture log;
+      if (isReadFirst) EXPECT_EQ(Context().GetStorage()->ClearedStageNumber(), 0);
+      Context().SaveStorage(std::make_shared<PlayerStorage>());
+      EXPECT_THAT(log.Warnings(), testing::ElementsAre(testing::HasSubstr("\"PlayerStorage\"")));
+
+      Relaunch();
+      EXPECT_EQ(Stored("PlayerStorage.unreadable"), text);
+      EXPECT_EQ(Stored(), R"({"clearedStageNumber":0,"medalAmount":0,"items":[]})");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace Kesto::Brackle
