@@ -1,0 +1,24 @@
+#include "app/async/ks_async.h"
+
+#include "app/async/task_termination.h"
+#include "app/ui/ks_ui_system.h"
+
+namespace Kesto::Core {
+namespace {
+
+void RaiseUnlessCancelled(const std::exception_ptr& error) {
+  if (!IsCancellation(error)) std::rethrow_exception(error);
+}
+
+}  // namespace
+
+void KsAsyncHandler::StartAsync(const Task<>& task) const {
+  Nubo::Tasks::TaskCancellableAwaiterExtensions::Terminate(task, RaiseUnlessCancelled);
+}
+
+Task<> KsAsyncHandler::GuardAsync(Task<> task, Key key) {
+  const auto release = DisposeOnExit(Require(UI::KsUI::TouchGuard()).Guard(key.value_or("GuardAsync")));
+  co_await task;
+}
+
+}  // namespace Kesto::Core

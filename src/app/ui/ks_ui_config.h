@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Kesto::UI {
+
+struct KsUIConfig {
+  /// The sorting order of the touch guard's canvas. A canvas above it can still be touched while the guard is on.
+  int GuardCanvasOrder = 100;
+};
+
+}  // namespace Kesto::UI
