@@ -4,6 +4,7 @@
 
 #include "engine/platform/application.h"
 #include "engine/scene/active_list.h"
+#include "engine/scene/scenes.h"
 
 namespace Engine {
 
@@ -24,7 +25,13 @@ Handle<Camera> Camera::Main() {
   ActiveList<Camera>::ForEach([&](Camera& camera) {
     if (!main && camera.Owner().Tag() == MainTag) main = &camera;
   });
-  return main;
+  if (main) return main;
+
+  // All components of a new scene are created before any of them is activated.
+  for (const auto& camera : Scenes::FindComponents<Camera>()) {
+    if (camera->IsEnabled() && camera->Owner().Tag() == MainTag) return camera;
+  }
+  return nullptr;
 }
 
 std::vector<Handle<Camera>> Camera::All() {
