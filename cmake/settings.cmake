@@ -10,3 +10,11 @@ set(QUARN_LOG_SWITCHES
 foreach(switch ${QUARN_LOG_SWITCHES})
   option(${switch} "A switch of the framework's logging, see src/framework/log/qn_log.h" OFF)
 endforeach()
+
+set(BRACKLE_LEGAL_HOST "legal.example.com" CACHE STRING "The host of the terms of use and the other legal pages")
+
+# Placeholders: a release supplies its own, and they never go into the repository.
+set(BRACKLE_ATTRIBUTION_APP_TOKEN "placeholder0" CACHE STRING "The attribution service's app token")
+set(BRACKLE_ATTRIBUTION_APP_SECRET [[{"secretId":0,"info1":0,"info2":0,"info3":0,"info4":0}]]
+  CACHE STRING "The attribution service's app secret, as JSON")
+set(BRACKLE_ATTRIBUTION_KEY "placeholderkey00" CACHE STRING "The key with which those two are scrambled in the program")

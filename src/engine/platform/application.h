@@ -8,6 +8,8 @@
 /// The running program, as the layers above the engine see it.
 namespace Engine::Application {
 
+inline constexpr const char* ProductName = "Brackle";
+
 /// Throws when no runtime exists.
 Host& GetHost();
 inline Screen GetScreen() { return GetHost().GetScreen(); }

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/errors.h"
+#include "engine/platform/application.h"
 
 namespace Engine {
 namespace {
@@ -33,8 +34,8 @@ GlWindow::GlWindow(Kind kind, PixelSize size) : _video(kind) {
   for (const SDL_GLattr bits : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
     SDL_GL_SetAttribute(bits, 8);
   }
-  _window.reset(SDL_CreateWindow("Brackle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                 SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  _window.reset(SDL_CreateWindow(Application::ProductName, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                 size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!_window) Fail("cannot open a window");
   _context.reset(SDL_GL_CreateContext(_window.get()));
   if (!_context) Fail("OpenGL ES 3 is not available");
