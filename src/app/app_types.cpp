@@ -2,6 +2,7 @@
 
 #include "app/async/ks_event_monitor_behaviour.h"
 #include "app/boot_scene/ks_boot_scene.h"
+#include "app/ks_logs.h"
 #include "app/service/ks_app_service.h"
 #include "app/util/ks_debug_menu_behaviour.h"
 
@@ -14,6 +15,8 @@ const TypeTable& AppTypes() {
       // The boot scene
       KsBootScene, UI::KsCommonConsentDialog, UI::KsCommonOptOutDialog, UI::KsCommonReconsentDialog,
       UI::KsCommonSplashDialog, UI::KsCommonTitleScreen,
+      // Logs
+      InternalLog, Attribution::InternalLog, Cloud::InternalLog,
       // Other components
       KsEventMonitorBehaviour, DebugMenu::KsDebugMenuBehaviour>("Kesto.Core");
   return table;

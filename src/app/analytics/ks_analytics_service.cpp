@@ -1,8 +1,12 @@
 #include "app/analytics/ks_analytics_service.h"
 
+#include "foundation/di/injection.h"
+
 namespace Kesto::Core {
 
-void KsAnalyticsService::Describe(TypeBuilder<KsAnalyticsService>& type) { type.Implements<IDisposable>(); }
+void KsAnalyticsService::Describe(TypeBuilder<KsAnalyticsService>& type) {
+  type.Implements<IDisposable>().Annotate(Wexlor::InjectAttribute::For<KsAnalyticsService>());
+}
 
 void KsAnalyticsService::SetCloudService(std::shared_ptr<Cloud::KsCloudAnalytics> analytics) {
   if (!mIsDisposed) mAnalytics = std::move(analytics);

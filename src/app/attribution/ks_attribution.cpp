@@ -1,11 +1,15 @@
 #include "app/attribution/ks_attribution.h"
 
 #include "engine/scene/scene_object.h"
+#include "foundation/di/injection.h"
 #include "sdk/services.h"
 
 namespace Kesto::Attribution {
 
-void KsAttribution::Describe(TypeBuilder<KsAttribution>& type) { type.Implements<IDisposable>(); }
+void KsAttribution::Describe(TypeBuilder<KsAttribution>& type) {
+  type.Implements<IDisposable>().Annotate(
+      Wexlor::InjectAttribute::For<KsAttribution, std::shared_ptr<KsAttributionConfig>>());
+}
 
 Task<> KsAttribution::Initialize() {
   if (!_config || _config->IsDummy() || _state == InternalState::Disposed) co_return;

@@ -28,12 +28,14 @@ class KsBootSequenceBase : public IKsBootSequence {
 
   /// Fails if the service fails to start.
   Task<> LaunchService() override {
-    using Bootstrap = Wexlor::Bootstrap;
+    namespace Bootstrap = Wexlor::Application::Bootstrap;
     if (Bootstrap::IsLaunched()) throw InvalidOperationError("Bootstrap has already launched");
-    if (!Bootstrap::Launch<TService>(GetServiceFactory())) co_return;
-    const Task<> start = Bootstrap::Start();
+    const TaskSource<> start;
+    const auto onComplete = [start] { start.SetResult(); };
+    const auto onFailure = [start](const std::exception_ptr& error) { start.SetError(error); };
+    if (!Bootstrap::Launch<TService>(GetServiceFactory(), onComplete, onFailure)) co_return;
     co_await WaitUntil([start] { return start.IsCompleted(); });
-    co_await start;
+    co_await start.GetTask();
     Require(KsAppService::Instance()).AfterLaunch();
   }
 

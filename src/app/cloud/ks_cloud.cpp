@@ -1,11 +1,14 @@
 #include "app/cloud/ks_cloud.h"
 
 #include "engine/tasks/when.h"
+#include "foundation/di/injection.h"
 #include "sdk/services.h"
 
 namespace Kesto::Cloud {
 
-void KsCloud::Describe(TypeBuilder<KsCloud>& type) { type.Implements<IDisposable>(); }
+void KsCloud::Describe(TypeBuilder<KsCloud>& type) {
+  type.Implements<IDisposable>().Annotate(Wexlor::InjectAttribute::For<KsCloud>());
+}
 
 Task<> KsCloud::Initialize(Sdk::ConfigValues remoteConfigDefaults) {
   _dependencyStatus = co_await CheckAndFixDependency();

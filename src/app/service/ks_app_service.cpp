@@ -40,7 +40,7 @@ void KsAppService::Describe(TypeBuilder<KsAppService>& type) { type.Base<Applica
 
 KsAppService* KsAppService::Instance() { return Running(); }
 
-KsAppService::KsAppService() : _quitting(Application::Quitting().Subscribe(Wexlor::Bootstrap::Shutdown)) {
+KsAppService::KsAppService() : _quitting(Application::Quitting().Subscribe(Wexlor::Application::Bootstrap::Shutdown)) {
   Running() = this;
 }
 
@@ -131,7 +131,7 @@ bool KsAppService::RemoveDisposable(const DisposablePtr& disposable) {
 
 std::shared_ptr<KsAppService::IServiceLocator> KsAppService::CreateServiceLocator(
     const Wexlor::DependencyInjection::ServiceCollection& services) const {
-  return Wexlor::DependencyInjection::ServiceLocator::Create(services, _locator);
+  return Wexlor::DependencyInjection::BuildServiceLocator(services, _locator);
 }
 
 Task<> KsAppService::ConsentPolicy() {

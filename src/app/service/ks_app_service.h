@@ -14,7 +14,8 @@ namespace Kesto::Core {
 
 /// The process's application service. It registers and starts the framework's services, carries out the player's
 /// consent and opt-out, and releases its disposables, the last first, when the program closes.
-class KsAppService : public Wexlor::ApplicationServiceBase {
+class KsAppService : public Wexlor::Application::ApplicationServiceBase,
+                     public std::enable_shared_from_this<KsAppService> {
  public:
   using IServiceCollection = Wexlor::DependencyInjection::IServiceCollection;
   using IServiceLocator = Wexlor::DependencyInjection::IServiceLocator;

@@ -45,13 +45,16 @@ bool IsLaunched() { return Current().isLaunched; }
 const BootInformation& Information() { return Current().information; }
 
 bool LaunchService(const std::function<std::shared_ptr<IApplicationService>()>& create,
-                   std::function<void()> onComplete) {
+                   std::function<void()> onComplete, FailureHandler onFailure) {
   Launcher& launcher = Current();
   if (!std::exchange(launcher.isLaunchedOnce, true)) launcher.information = DescribeCurrentScene();
   launcher.isLaunched = true;
   auto service = create();
   if (!launcher.executor) launcher.executor = PersistentObjectFactory::Create<ApplicationServiceExecutor>();
-  Engine::Forget(launcher.executor->StartAsync(std::move(service), std::move(onComplete)));
+  launcher.executor->StartAsync(std::move(service), std::move(onComplete))
+      .OnOutcome([onFailure = std::move(onFailure)](const std::exception_ptr& error) {
+        if (error) onFailure ? onFailure(error) : Engine::Console::Exception(error, "the start of the service");
+      });
   return true;
 }
 

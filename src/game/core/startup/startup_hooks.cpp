@@ -3,7 +3,7 @@
 #include "app/async/ks_async.h"
 #include "app/boot/ks_boot.h"
 #include "app/ui/ks_ui_def.h"
-#include "foundation/debug_toasts/debug_toast_drawer.h"
+#include "foundation/debug_toasts/debug_toast_system.h"
 #include "game/core/startup/app_service.h"
 #include "game/core/startup/attribution_def.h"
 
