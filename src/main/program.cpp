@@ -1,8 +1,29 @@
 #include "main/program.h"
 
+#include "app/app_types.h"
+#include "app/ui/ui_types.h"
+#include "foundation/foundation_types.h"
+#include "framework/framework_types.h"
+#include "game/core/game_core_types.h"
+#include "game/core/startup/app_def.h"
+#include "game/core/startup/startup_hooks.h"
+#include "geometry/geometry_types.h"
+
 namespace Brackle {
 
-Engine::Program MakeProgram() { return {.firstScene = "Boot"}; }
+Engine::Program MakeProgram() {
+  return {.types =
+              {
+                  &Wexlor::FoundationTypes(),
+                  &Quarn::Core::FrameworkTypes(),
+                  &Quarn::Game::GeometryTypes(),
+                  &Kesto::Core::AppTypes(),
+                  &Kesto::UI::UiTypes(),
+                  &Kesto::Brackle::GameCoreTypes(),
+              },
+          .onLoad = App::Init::StartupHooks::OnStartup,
+          .firstScene = Kesto::Brackle::AppDef::Scene::Boot};
+}
 
 std::filesystem::path DefaultAssetFolder() {
   std::error_code error;
