@@ -1,0 +1,27 @@
+#include "game/core/config/remote_document.h"
+
+#include <fmt/core.h>
+
+#include "engine/core/console.h"
+#include "engine/core/json_utility.h"
+#include "game/core/startup/app_service.h"
+
+namespace Kesto::Brackle {
+
+void ApplyRemoteDocument(const std::string& key, Config<>& config, const std::function<void(const Config<>&)>& check) {
+  const auto& remote = Require(Require(AppService::Instance()).RemoteConfigStorage());
+  const Type& type = config.GetType();
+  const auto candidate = ConstructAs<Config<>>(type);
+  CopyFields(type, MostDerived(*candidate), MostDerived(config));
+  try {
+    remote.OverwriteJson(key, *candidate);
+    if (ToJson(*candidate) == ToJson(config)) return;
+    candidate->CheckPlayable();
+    check(*candidate);
+  } catch (const Error& error) {
+    return Console::Warning(fmt::format("The remote document \"{}\" is refused: {}", key, error.what()));
+  }
+  remote.OverwriteJson(key, config);
+}
+
+}  // namespace Kesto::Brackle
