@@ -18,3 +18,6 @@ set(BRACKLE_ATTRIBUTION_APP_TOKEN "placeholder0" CACHE STRING "The attribution s
 set(BRACKLE_ATTRIBUTION_APP_SECRET [[{"secretId":0,"info1":0,"info2":0,"info3":0,"info4":0}]]
   CACHE STRING "The attribution service's app secret, as JSON")
 set(BRACKLE_ATTRIBUTION_KEY "placeholderkey00" CACHE STRING "The key with which those two are scrambled in the program")
+
+set(BRACKLE_STAGE_START_TOKEN "k3v8qa" CACHE STRING "The attribution token of the event stage_start")
+set(BRACKLE_STAGE_END_TOKEN "r7m2xd" CACHE STRING "The attribution token of the event stage_end")
