@@ -7,6 +7,7 @@
 #include "game/core/game_core_types.h"
 #include "game/core/startup/app_def.h"
 #include "game/core/startup/startup_hooks.h"
+#include "game/play/game_play_types.h"
 #include "geometry/geometry_types.h"
 
 namespace Brackle {
@@ -20,6 +21,7 @@ Engine::Program MakeProgram() {
                   &Kesto::Core::AppTypes(),
                   &Kesto::UI::UiTypes(),
                   &Kesto::Brackle::GameCoreTypes(),
+                  &Kesto::Brackle::GamePlayTypes(),
               },
           .onLoad = App::Init::StartupHooks::OnStartup,
           .firstScene = Kesto::Brackle::AppDef::Scene::Boot};

@@ -1,7 +1,7 @@
 #include "game/play/flow/analytics_event.h"
 
 #include "app/analytics/ks_analytics_service.h"
-#include "app/service/ks_app_service.h"
+#include "game/core/startup/app_service.h"
 
 namespace Kesto::Brackle {
 
@@ -14,7 +14,7 @@ const KsAnalyticsKey AnalyticsEvent::StageEnd =
 const KsAnalyticsKey AnalyticsEvent::Shot = KsAnalyticsKey::CreateCloud("shot", "shot");
 
 void AnalyticsEvent::Log(const KsAnalyticsKey& key, std::initializer_list<Core::KsAnalyticsParam> parameters) {
-  if (const auto service = Core::KsAppService::Instance()) service->Analytics()->Log(key, parameters);
+  if (const auto service = AppService::Instance()) service->Analytics()->Log(key, parameters);
 }
 
 }  // namespace Kesto::Brackle
