@@ -12,7 +12,19 @@
 #include "game/play/gimmicks/pusher.h"
 #include "game/play/gimmicks/spinner.h"
 #include "game/play/gimmicks/time_freezable.h"
+#include "game/play/hud/defeat_enemy_bonus_ui.h"
+#include "game/play/hud/enemy_panel_ui.h"
 #include "game/play/hud/hp_viewer.h"
+#include "game/play/hud/in_game_ui.h"
+#include "game/play/hud/item_button.h"
+#include "game/play/hud/item_detail_dialog.h"
+#include "game/play/hud/item_effect_indicator.h"
+#include "game/play/hud/item_pouch_ui.h"
+#include "game/play/hud/item_ui.h"
+#include "game/play/hud/next_stage_ui.h"
+#include "game/play/hud/remain_shot_bonus_ui.h"
+#include "game/play/hud/retire_dialog.h"
+#include "game/play/hud/time_freeze_count_ui.h"
 #include "game/play/items/item_locator.h"
 #include "game/play/items/pickups.h"
 #include "game/play/shots/electrification.h"
@@ -36,7 +48,8 @@ const TypeTable& GamePlayTypes() {
       // Gimmicks
       BreakableGimmick, Bumper, Cage, Mover, Pusher, Spinner, TimeFreezable,
       // HUD
-      HpViewer>("Kesto.Brackle.Play");
+      DefeatEnemyBonusUI, EnemyPanelUI, HpViewer, InGameUI, ItemButton, ItemDetailDialog, ItemEffectIndicator,
+      ItemPouchUI, ItemUI, NextStageUI, RemainShotBonusUI, RetireDialog, TimeFreezeCountUI>("Kesto.Brackle.Play");
   return table;
 }
 

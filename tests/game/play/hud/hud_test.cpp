@@ -7,12 +7,11 @@
 #include "game/core/config/item_config.h"
 #include "game/core/config/stage_config.h"
 #include "game/play/game_play_types.h"
-#include "game/play/hud/hud_types.h"
 
 namespace Kesto::Brackle {
 
 HudTest::HudTest() {
-  for (const TypeTable* table : {&UI::UiTypes(), &GamePlayTypes(), &HudTypes()}) TypeTables::Add(*table);
+  for (const TypeTable* table : {&UI::UiTypes(), &GamePlayTypes()}) TypeTables::Add(*table);
   Core::KsAsync::Initialize();
   Core::KsVibrator::CreateInstance();
   _uiSystem = std::make_shared<UI::KsUISystem>(std::make_shared<UI::KsUIConfig>());
