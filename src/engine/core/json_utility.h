@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/errors.h"
 #include "engine/core/type_builder.h"
 
 // Records to and from JSON text, by their descriptions. Members that name no field are ignored; text that is not a JSON
