@@ -22,8 +22,18 @@ float FractionAlong(QnFloat3 edge, QnFloat3 offset) {
   return sqrLength <= QnMathf::EpsilonSq ? 0 : QnMathf::Clamp01(QnFloat3::Dot(offset, edge) / sqrLength);
 }
 
-/// Points the same way for all edges of a convex outline exactly when `point` is inside it.
-QnFloat3 Winding(QnFloat3 from, QnFloat3 to, QnFloat3 point) { return QnFloat3::Cross(to - from, point - to); }
+/// Whether `point` is strictly inside the prism over a flat convex outline, whose corners are given in order.
+bool IsInsideOutline(QnFloat3 point, std::initializer_list<QnFloat3> corners) {
+  const QnFloat3* corner = corners.begin();
+  // Measuring every edge against the outline's own normal leaves the point's height out of it.
+  const QnFloat3 normal = QnFloat3::Cross(corner[1] - corner[0], corner[2] - corner[1]);
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const QnFloat3 to = corner[(i + 1) % corners.size()];
+    const bool isOnInnerSide = QnFloat3::Dot(normal, QnFloat3::Cross(to - corner[i], point - to)) > 0;
+    if (!isOnInnerSide) return false;
+  }
+  return true;
+}
 
 /// A flat convex shape is nearest to a segment where the segment pierces it, under one of the segment's ends, or on an
 /// edge. Of equally near candidates the earlier stands.
@@ -58,17 +68,12 @@ ClosestPoints ClosestToFlatShape(QnFloat3 a0, QnFloat3 a1, QnFloat3 normal, floa
 
 }  // namespace
 
-bool CheckInnerTriangle(QnFloat3 a, QnFloat3 t0, QnFloat3 t1, QnFloat3 t2) {
-  const QnFloat3 reference = Winding(t2, t0, a);
-  return QnFloat3::Dot(reference, Winding(t0, t1, a)) > 0 && QnFloat3::Dot(reference, Winding(t1, t2, a)) > 0;
-}
+bool CheckInnerTriangle(QnFloat3 a, QnFloat3 t0, QnFloat3 t1, QnFloat3 t2) { return IsInsideOutline(a, {t0, t1, t2}); }
 
 namespace Detail {
 
 bool CheckInnerRectangle(QnFloat3 a, QnFloat3 t0, QnFloat3 t1, QnFloat3 t2, QnFloat3 t3) {
-  const QnFloat3 reference = Winding(t1, t0, a);
-  return QnFloat3::Dot(reference, Winding(t3, t1, a)) > 0 && QnFloat3::Dot(reference, Winding(t2, t3, a)) > 0 &&
-         QnFloat3::Dot(reference, Winding(t0, t2, a)) > 0;
+  return IsInsideOutline(a, {t0, t2, t3, t1});
 }
 
 ClosestPoints ClosestPointPointVsLineSqr(QnFloat3 a, QnFloat3 b0, QnFloat3 b1) {

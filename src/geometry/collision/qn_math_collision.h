@@ -48,8 +48,7 @@ PenetrationInfo ComputePenetrationCapsuleVsRectangle(QnFloat3 a0, QnFloat3 a1, f
 /// The same contact as the second shape sees it.
 PenetrationInfo InversePenetration(const PenetrationInfo& info);
 
-/// Whether `a`, which should lie in the triangle's plane, is strictly inside its edges. The distance from the plane is
-/// not tested.
+/// Whether `a` is strictly inside the triangle's edges, however far it is from its plane.
 bool CheckInnerTriangle(QnFloat3 a, QnFloat3 t0, QnFloat3 t1, QnFloat3 t2);
 
 }  // namespace Quarn::Core::QnMathCollision

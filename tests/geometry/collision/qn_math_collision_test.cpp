@@ -132,6 +132,21 @@ PenetrationInfo CapsuleVsWall(QnFloat3 a0, QnFloat3 a1) {
   return ComputePenetrationCapsuleVsRectangle(a0, a1, 1, {0, 0, 1}, {4, 0, 0}, {0, 4, 0}, {0, 0, 1}, 1, true);
 }
 
+TEST(QnMathCollision, TheHeightAboveAShapeHasNoPartInBeingInsideIt) {
+  const QnFloat3 t0(0, 0, 0);
+  const QnFloat3 t1(4, 0, 0);
+  const QnFloat3 t2(0, 4, 0);
+  const QnFloat3 t3(4, 4, 0);
+  for (const float height : {0.f, 1.f, -50.f}) {
+    SCOPED_TRACE(height);
+    EXPECT_TRUE(CheckInnerTriangle({1, 1, height}, t0, t1, t2));
+    EXPECT_TRUE(CheckInnerTriangle({1, 1, height}, t0, t2, t1));
+    EXPECT_FALSE(CheckInnerTriangle({3, 3, height}, t0, t1, t2));
+    EXPECT_TRUE(Detail::CheckInnerRectangle({3, 3, height}, t0, t1, t2, t3));
+    EXPECT_FALSE(Detail::CheckInnerRectangle({-1, 3, height}, t0, t1, t2, t3));
+  }
+}
+
 TEST(QnMathCollision, ReportsPointsDirectionAndDepth) {
   constexpr float Unknown = std::numeric_limits<float>::max();
   const QnFloat3 o, x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
