@@ -6,7 +6,6 @@
 
 #include "app/kesto.h"
 #include "engine/core/disposable.h"
-#include "engine/core/errors.h"
 #include "engine/core/json_utility.h"
 #include "engine/platform/preference_store.h"
 

@@ -5,6 +5,7 @@
 #include "game/play/behaviours/vfx.h"
 #include "game/play/enemies/enemy.h"
 #include "game/play/enemies/enemy_locator.h"
+#include "game/play/flow/game.h"
 #include "game/play/gimmicks/breakable_gimmick.h"
 #include "game/play/gimmicks/bumper.h"
 #include "game/play/gimmicks/cage.h"
@@ -39,6 +40,8 @@ namespace Kesto::Brackle {
 
 const TypeTable& GamePlayTypes() {
   static const auto table = TypeTable::Of<
+      // Flow
+      Game,
       // Behaviours
       Blink, MoveTo, Spawn, Vfx,
       // Sling and shots
