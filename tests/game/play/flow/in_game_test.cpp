@@ -1,0 +1,300 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "engine/scene/scenes.h"
+#include "game/core/config/stage_config.h"
+#include "game/core/store/items/item_pouch_state.h"
+#include "game/core/store/shots/cannon_state.h"
+#include "game/core/store/shots/shot_state.h"
+#include "game/core/store/stage/field_state.h"
+#include "game/core/store/stage/in_game_state.h"
+#include "game/core/store/stage/stage_state.h"
+#include "game/core/util/enum_helper.h"
+#include "game/play/enemies/enemy.h"
+#include "game/play/enemies/enemy_locator.h"
+#include "game/play/flow/prepare_stage_event.h"
+#include "game/play/hud/in_game_ui.h"
+#include "game/play/hud/item_detail_dialog.h"
+#include "game/play/play_test.h"
+#include "game/play/shots/explosion.h"
+#include "support/allocation_counter.h"
+#include "support/log_capture.h"
+
+namespace Kesto::Brackle {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// Whether a JSON object has these members, among others.
+MATCHER_P(Has, members, std::string("has ") + testing::PrintToString(members)) {
+  *result_listener << arg.ToString();
+  const Json expected = Json::Parse("{" + std::string(members) + "}");
+  return std::ranges::all_of(*expected.If<Json::Members>(), [&](const auto& member) {
+    return arg.Find(member.first) && *arg.Find(member.first) == member.second;
+  });
+}
+
+class InGameTest : public PlayTest {
+ protected:
+  static constexpr std::string_view OneOfEach = R"({"type":0,"count":1},{"type":1,"count":1},{"type":2,"count":1},)"
+                                                R"({"type":3,"count":1},{"type":4,"count":1},{"type":5,"count":1})";
+
+  static std::string Easy() { return StageOf(Green(InLine)); }
+  static std::string Hopeless() { return StageOf(Green(OutOfReach)); }
+
+  int StageNumber() const { return Context().GetState<InGameState>()->StageNumber(); }
+  int CountOf(ItemType type) const { return Context().GetState<ItemPouchState>()->Get(type)->Count(); }
+  bool IsAtTheTitle() {
+    return RunUntil([] { return Scenes::CurrentName() == "Boot"; });
+  }
+};
+
+TEST_F(InGameTest, AClearPaysForTheShotsLeftAndIsFoundAgainAfterARestart) {
+  WriteStages({StageOf(Green(InLine) + Place("Pickups/Medal", "[-3.6, -2]") + Place("Pickups/Bombify", "[-3.6, -3]")),
+               Hopeless()});
+  OpenGame();
+  Tap(PointOf("Page/Start"));
+  ASSERT_TRUE(Reaches(InGame::TutorialPhaseId));
+  TapOn();
+  Shoot();
+  ASSERT_TRUE(Reaches(InGame::StageClearId));
+  EXPECT_GT(Context().GetState<FieldState>()->ShotCount(), 0) << "a clear does not wait for the shots";
+
+  const Json challenge = *Logged("stage_start").at(0).Find("challenge_id");
+  EXPECT_THAT(Logged("stage_start"), ElementsAre(Has(R"("stage": 1, "board_id": "Stages/Test1")")));
+  EXPECT_THAT(Logged("shot"), ElementsAre(Has(R"("use_item": "", "shot_level": 1, "shot_type": "Ball")")));
+  EXPECT_THAT(Logged("stage_end"), ElementsAre(Has(R"("stage": 1, "result": 1, "shot_num": 1, "left_enemy": 0,
+      "get_medal": 45, "medal_amount": 45, "challenge_id": )" +
+                                                   challenge.ToString())));
+  EXPECT_THAT(StoredProgress(), Has(R"("clearedStageNumber": 1, "medalAmount": 45)"));
+
+  TapOn();
+  StartStage();
+  EXPECT_EQ(StageNumber(), 2);
+  EXPECT_NE(*Logged("stage_start").at(1).Find("challenge_id"), challenge);
+
+  OpenGame();
+  EXPECT_EQ(StageNumber(), 2);
+  EXPECT_EQ(Context().GetState<InGameState>()->MedalAmount(), MedalAmount(45));
+  EXPECT_EQ(CountOf(ItemType::Bombify), 1);
+}
+
+TEST_F(InGameTest, ALossWaitsForTheLastShotAndKeepsWhatWasFound) {
+  Play(StageOf(Green(OutOfReach) + Place("Pickups/Medal", InLine), R"("ShotConfig": {"MagazineCapacity": 2})"));
+  Shoot();
+  RunSeconds(1.6);
+  Shoot();
+  RunSeconds(0.5);
+  EXPECT_EQ(CurrentPhase(), InGame::WaitShotId);
+  ASSERT_TRUE(Reaches(InGame::GameOverId));
+  EXPECT_THAT(Logged("stage_end"), ElementsAre(Has(R"("result": 0, "shot_num": 2, "left_enemy": 1, "get_medal": 5)")));
+  EXPECT_THAT(StoredProgress(), Has(R"("clearedStageNumber": 1, "medalAmount": 105)"));
+
+  TapOn();
+  StartStage();
+  EXPECT_EQ(StageNumber(), 2);
+  EXPECT_EQ(Context().GetState<CannonState>()->StandByShotIds().size(), 2u);
+}
+
+TEST_F(InGameTest, ABurningEnemyCanStillWinTheStageAfterTheLastShot) {
+  Play(StageOf(Place("Enemies/Locators/Blue", InLine), R"("ShotConfig": {"MagazineCapacity": 1})"), OneOfEach);
+  Tap(SlotOf(ItemType::BurningShot));
+  RunSeconds(1);
+  Shoot();
+  ASSERT_TRUE(RunUntil([&] { return Context().GetState<FieldState>()->AreAllShotsExpired(); }));
+  ASSERT_EQ(Context().GetState<FieldState>()->EnemyCount(), 1);
+  EXPECT_TRUE(Reaches(InGame::StageClearId));
+}
+
+TEST_F(InGameTest, ATimeUpPaysForTheDefeatedEnemiesAndDropsThePull) {
+  Play(StageOf(Green(InLine) + Green(OutOfReach), R"("timeLimit": 3)"));
+  Shoot();
+  RunSeconds(2);
+  Pull(3);
+  ASSERT_TRUE(Reaches(InGame::GameOverId, 1.1));
+  EXPECT_THAT(Logged("stage_end"), ElementsAre(Has(R"("result": 0, "shot_num": 0, "left_enemy": 1, "get_medal": 7)")));
+  TapOn();
+  EXPECT_EQ(Logged("shot").size(), 1u);
+  EXPECT_THAT(StoredProgress(), Has(R"("clearedStageNumber": 1, "medalAmount": 107)"));
+}
+
+TEST_F(InGameTest, ATimedStageWithoutShotsEndsWhenItsTimeDoes) {
+  Play(StageOf(Green(InLine), R"("timeLimit": 2, "ShotConfig": {"MagazineCapacity": 0})"));
+  EXPECT_FALSE(Reaches(InGame::GameOverId, 1.5));
+  EXPECT_TRUE(Reaches(InGame::GameOverId, 1));
+}
+
+TEST_F(InGameTest, ARetireStoresNothingAndLeavesNothingBehind) {
+  Play(StageOf(Green(OutOfReach) + Place("Pickups/Medal", InLine)), OneOfEach);
+  const Json before = StoredProgress();
+  Tap(SlotOf(ItemType::PowerUp));
+  RunSeconds(1);
+  Shoot();
+  RunSeconds(0.6);
+  Retire();
+  StartStage();
+  EXPECT_THAT(Logged("stage_end"), ElementsAre(Has(R"("result": 0, "get_medal": 0, "medal_amount": 100)")));
+  EXPECT_EQ(StoredProgress(), before);
+  EXPECT_EQ(CountOf(ItemType::PowerUp), 1);
+
+  const int objects = Object::InstanceCount();
+  const int waits = Lifetime::PendingWaitCount();
+  Shoot();
+  Retire();
+  StartStage();
+  EXPECT_EQ(Logged("shot").size(), 2u);
+  EXPECT_EQ(Object::InstanceCount(), objects);
+  EXPECT_EQ(Lifetime::PendingWaitCount(), waits);
+}
+
+TEST_F(InGameTest, AStageThatHasEndedCannotBeRetired) {
+  Play(Easy());
+  Shoot();
+  ASSERT_TRUE(Reaches(InGame::StageClearId));
+  Context().GetBehaviour<InGameUI>()->OnRetire().Raise();
+  EXPECT_EQ(CurrentPhase(), InGame::StageClearId);
+  EXPECT_EQ(Logged("stage_end").size(), 1u);
+}
+
+TEST_F(InGameTest, TheFinalClearStartsOverAtTheTitle) {
+  WriteStages({Easy(), Easy()});
+  WriteProgress(R"({"clearedStageNumber":1,"medalAmount":9990,"items":[{"type":0,"count":3}]})");
+  OpenGame();
+  StartStage();
+  Shoot();
+  ASSERT_TRUE(Reaches(InGame::StageClearId));
+  EXPECT_THAT(Logged("stage_end"), ElementsAre(Has(R"("stage": 2, "get_medal": 40, "medal_amount": 9999)")));
+  TapOn();
+  EXPECT_TRUE(IsAtTheTitle());
+  EXPECT_EQ(StoredProgress().ToString(), R"({"clearedStageNumber":0,"medalAmount":0,"items":[]})");
+}
+
+TEST_F(InGameTest, TheBackButtonGoesToTheTitleWithoutEndingAStage) {
+  OpenGame();
+  Tap(PointOf("Page/Back"));
+  EXPECT_TRUE(IsAtTheTitle());
+  EXPECT_THAT(Logged("stage_end"), IsEmpty());
+}
+
+TEST_F(InGameTest, EachItemIsSpentByATapAndNotByALongTouch) {
+  Play(StageOf(Green(OutOfReach), R"("ShotConfig": {"MagazineCapacity": 7})"), OneOfEach);
+  Tap(SlotOf(ItemType::Electrify), 0.8);
+  EXPECT_TRUE(Scenes::FindComponent<ItemDetailDialog>());
+  EXPECT_EQ(CountOf(ItemType::Electrify), 1);
+  Tap(PointOf("Panel/Close"));
+
+  for (const ItemType type : EnumHelper<ItemType>::Values()) {
+    const std::string name(*EnumHelper<ItemType>::GetName(type));
+    RunSeconds(1.6);
+    Tap(SlotOf(type));
+    RunSeconds(1);
+    EXPECT_EQ(CountOf(type), 0) << name;
+    Shoot();
+    EXPECT_THAT(Logged("shot").back(), Has(fmt::format(R"("use_item": "{}", "shot_type": "{}")", name,
+                                                       type == ItemType::Bombify ? "Bomb" : "Ball")));
+  }
+}
+
+TEST_F(InGameTest, AStageCanBeLeftWhateverIsUnderWay) {
+  const std::string busy = StageOf(Green(OutOfReach) + Place("Gimmicks/FullCage", InLine) +
+                                       Place("Gimmicks/Block", "[-2.2, 0]") + Green("[-2.6, 1.2]"),
+                                   R"("ShotConfig": {"Probabilities": [{"Weight": 1, "Shot": "Shots/EnhancedBomb"}]})");
+  const auto useItem = [&](ItemType type) { return [this, type] { Tap(SlotOf(type)); }; };
+  const std::function<void()> moments[] = {
+      [&] { Pull(4); },
+      [&] { Shoot(); },
+      [&] {
+        Shoot();
+        ASSERT_TRUE(RunUntil([&] { return Context().GetBehaviour<Explosion>().IsSet(); }));
+        RunFrames(10);
+      },
+      useItem(ItemType::Electrify),
+      useItem(ItemType::TimeFreezer),
+  };
+  for (const auto& moment : moments) {
+    Play(busy, OneOfEach);
+    moment();
+    // At once, without the time that the dialog takes.
+    Context().GetBehaviour<InGameUI>()->OnRetire().Raise();
+    StartStage();
+    EXPECT_EQ(Context().GetState<FieldState>()->EnemyCount(), 2);
+
+    moment();
+    Scenes::Load("Boot");
+    RunSeconds(2);
+  }
+}
+
+TEST_F(InGameTest, OddStoredProgressStillLeadsToAStage) {
+  WriteStages({Easy(), Easy()});
+  for (auto [cleared, stage] : {std::pair{7, 2}, {2147483647, 2}, {-5, 1}}) {
+    const Testing::LogCapture log;
+    WriteProgress(fmt::format(
+        R"({{"clearedStageNumber":{},"medalAmount":12,"items":[{{"type":42,"count":1}},{{"type":3,"count":2}}]}})",
+        cleared));
+    OpenGame();
+    EXPECT_EQ(StageNumber(), stage) << cleared;
+    EXPECT_EQ(Context().GetState<InGameState>()->MedalAmount(), MedalAmount(12));
+    EXPECT_EQ(CountOf(ItemType::Electrify), 2);
+    EXPECT_THAT(log.Warnings(), Contains(HasSubstr("42")));
+  }
+}
+
+TEST_F(InGameTest, DamagedFilesStillLeadToAStage) {
+  WriteStages({Easy(), Easy()});
+  for (auto [file, contents] :
+       {std::pair{"preferences.json", "{\"Player"},
+        {"remote_config.json", "[oops"},
+        {"remote_config.json", R"({"brackle_stage_config": {"stagePaths": ["Board/Cannon"]}})"}}) {
+    const Testing::LogCapture log;
+    Close();
+    dataFolder.Write(file, contents);
+    OpenGame();
+    StartStage();
+    EXPECT_EQ(Context().GetState<InGameState>()->StagePath(), "Stages/Test1") << contents;
+    EXPECT_THAT(log.Warnings(), testing::Not(IsEmpty())) << contents;
+  }
+}
+
+TEST_F(InGameTest, AStageThatCannotBeBuiltIsNamed) {
+  for (const std::string& broken : {StageOf(Green(InLine), R"("ShotConfig": {"Probabilities": []})"),
+                                    StageOf(Place("Enemies/Locators/Base", InLine)),
+                                    std::string(R"({"components": {"Stage": {}}})"), std::string("{}")}) {
+    Testing::LogCapture log;
+    WriteStages({broken});
+    OpenGame(false);
+    RunSeconds(2);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Test1"))) << broken;
+  }
+}
+
+TEST_F(InGameTest, AnEnemyCanBeLoadedIntoARunningStage) {
+  Play(Easy());
+  Context().Dispatch(LoadEnemyEvent::Create(Scenes::FindComponent<EnemyLocator>()));
+  RunSeconds(0.5);
+  EXPECT_EQ(Context().GetState<FieldState>()->EnemyCount(), 2);
+  EXPECT_EQ(Scenes::FindComponents<Enemy>().size(), 2u);
+}
+
+TEST_F(InGameTest, ASteadyFrameAllocatesNothing) {
+  Play(StageOf(Green(OutOfReach) + Place("Gimmicks/Spinner", "[2, 2]")));
+  const auto allocationsIn = [&](double seconds) {
+    const Testing::AllocationCounter allocations;
+    RunSeconds(seconds);
+    return allocations.Count();
+  };
+  RunSeconds(1);
+  EXPECT_EQ(allocationsIn(1), 0u) << "waiting";
+  Pull(1);
+  RunSeconds(3);
+  EXPECT_EQ(allocationsIn(3), 0u) << "aiming";
+  Shoot();
+  RunSeconds(0.3);
+  EXPECT_EQ(allocationsIn(0.5), 0u) << "in flight";
+}
+
+}  // namespace
+}  // namespace Kesto::Brackle
