@@ -32,9 +32,13 @@ class GameBehaviourContainer final : public IFrameCycle, public std::enable_shar
   Task<> Attach(GameContext& context, BehaviourPtr behaviour, AttachStep onAttach);
   Task<> Detach(GameContext& context, BehaviourPtr behaviour);
 
+  /// The first that has not been destroyed.
   template <class TBehaviour>
   Handle<TBehaviour> TryGet() const {
-    return _container.TryGet<TBehaviour>();
+    const Handle<TBehaviour> first = _container.TryGet<TBehaviour>();
+    if (first || !first.IsSet()) return first;
+    const auto living = GetMulti<TBehaviour>();
+    return living.empty() ? nullptr : living.front();
   }
 
   template <class TBehaviour>

@@ -303,6 +303,42 @@ TEST_F(BehaviourTest, ABatchCompletesThoughAStepFailsOrABehaviourLeavesIt) {
   }
 }
 
+TEST_F(BehaviourTest, ABatchCompletesThoughAnAttachOrADetachInItFails) {
+  const TaskSource<> failure;
+  failure.SetError(std::make_exception_ptr(InvalidOperationError("broken step")));
+  const auto arriving = MakeProbe("arriving"), leaving = MakeProbe("leaving"), sound = MakeProbe("sound");
+  Activate({leaving});
+  arriving->gates["attach"] = leaving->gates["deactivate"] = failure.GetTask();
+
+  const BatchModeController batch = Context().BatchMode();
+  EXPECT_THROW(Finish(Context().AttachAsync(*arriving)), InvalidOperationError);
+  EXPECT_THROW(Finish(Context().DetachAsync(*leaving)), InvalidOperationError);
+  Finish(Context().AttachAsync(*sound));
+  Finish(batch.Activate());
+  EXPECT_EQ(sound->LifecyclePhase(), Activated);
+}
+
+TEST_F(BehaviourTest, ABatchThatIsReplacedReleasesItsOwnerAndLeavesItsBehavioursToTheNext) {
+  const auto probe = MakeProbe("a");
+  const BatchModeController first = Context().BatchMode();
+  Finish(Context().AttachAsync(*probe));
+  const Task<> firstActivation = first.Activate();
+
+  const BatchModeController second = Context().BatchMode();
+  Finish(firstActivation);
+  EXPECT_EQ(probe->LifecyclePhase(), Attaching);
+  Finish(second.Activate());
+  EXPECT_TRUE(RunUntil([&] { return probe->InFrameCycle(); }, 1));
+}
+
+TEST_F(BehaviourTest, ADestroyedBehaviourDoesNotHideALivingOneOfItsClass) {
+  const auto destroyed = MakeProbe("destroyed"), living = MakeProbe("living");
+  Activate({destroyed, living});
+  Destroy(destroyed->Owner());
+  RunFrames();
+  EXPECT_EQ(Context().GetBehaviour<Probe>().Get(), living.get());
+}
+
 TEST_F(BehaviourTest, DroppingTheContextEndsItsWorkQuietly) {
   for (const bool isInBatch : {false, true}) {
     for (int frames = 0; frames < 5; ++frames) {
