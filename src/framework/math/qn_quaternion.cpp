@@ -36,7 +36,8 @@ QnQuaternion QnQuaternion::AngleAxis(float angle, QnFloat3 axis) {
 QnQuaternion QnQuaternion::LookRotation(QnFloat3 forward, QnFloat3 up) {
   forward = forward.Normalized();
   if (forward.IsZero()) return Identity;
-  const QnFloat3 right = QnFloat3::Cross(up, forward).Normalized();
+  // With a long `up`, the rounding error alone would pass for a direction.
+  const QnFloat3 right = QnFloat3::Cross(up.Normalized(), forward).Normalized();
   // Looking along `up`, every roll is as good as any other.
   if (right.IsZero()) return FromToRotation(QnFloat3::Forward, forward);
   return GetRotation(right, QnFloat3::Cross(forward, right).Normalized(), forward);

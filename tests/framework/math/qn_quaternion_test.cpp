@@ -57,6 +57,12 @@ TEST(QnQuaternion, DirectionsThatLeaveTheRotationOpenStillGiveOne) {
   EXPECT_TRUE(SameRotation(QnQuaternion::LookRotation(QnFloat3::Down), QnQuaternion::RotationX(90)));
   EXPECT_TRUE(SameRotation(QnQuaternion::LookRotation(QnFloat3::Up), QnQuaternion::RotationX(-90)));
   EXPECT_TRUE(QnQuaternion::FromToRotation(QnFloat3::Right, QnFloat3::Left).Equals({0, -1, 0, 0}));
+
+  for (const QnFloat3 up : {QnFloat3(1, 2, 3), QnFloat3(700, -1300, 900), QnFloat3(12345, 678, -9012)}) {
+    const QnQuaternion along = QnQuaternion::LookRotation(up, up);
+    EXPECT_NEAR(along.Magnitude(), 1, 1e-5f) << up.ToString();
+    EXPECT_LT((along * QnFloat3::Forward - up.Normalized()).Magnitude(), 1e-5f) << up.ToString();
+  }
 }
 
 TEST(QnQuaternion, LerpIsNeitherNormalisedNorExtrapolated) {
