@@ -12,6 +12,9 @@ unsigned char Fold(unsigned char letter, bool ignoresCase) {
 }  // namespace
 
 int32_t Detail::HashText(std::string_view text, bool ignoresCase) {
+  // The same as for a stored id that has no text.
+  if (text.empty()) return 0;
+
   // FNV-1a.
   uint32_t hash = 2166136261u;
   for (const char letter : text) hash = (hash ^ Fold(letter, ignoresCase)) * 16777619u;
@@ -26,7 +29,7 @@ bool Detail::AreEqualTexts(std::string_view left, std::string_view right, bool i
 void SerializedStringId::Describe(Engine::TypeBuilder<SerializedStringId>& type) {
   type.Field("_value", &SerializedStringId::_value)
       .Field("_hashCode", &SerializedStringId::_hashCode)
-      .AfterLoad([](SerializedStringId& id) { id._hashCode = id.IsValid() ? Detail::HashText(id._value, false) : 0; });
+      .AfterLoad([](SerializedStringId& id) { id._hashCode = Detail::HashText(id._value, false); });
 }
 
 }  // namespace Wexlor

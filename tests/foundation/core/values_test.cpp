@@ -57,6 +57,7 @@ TEST(SerializedStringId, NeverTrustsAStoredHash) {
   const Motion blank = Engine::FromJson<Motion>(R"({"name": {"_hashCode": 7}})");
   EXPECT_EQ(blank.name.HashCode(), 0);
   EXPECT_FALSE(blank.name.IsValid());
+  EXPECT_TRUE(Engine::FromJson<Motion>(Engine::ToJson(Motion{StringId::Invalid})).name == StringId::Invalid);
 }
 
 TEST(HashCodeUtility, RotatesAndWraps) {
