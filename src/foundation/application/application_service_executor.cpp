@@ -12,7 +12,8 @@ Engine::Task<> ApplicationServiceExecutor::StartAsync(std::shared_ptr<IApplicati
   _locator = BuildServiceLocator(services);
   co_await service->ConfigureAsync(_locator);
   co_await service->StartAsync();
-  _isStarted = true;
+  // A later launch may have taken its place.
+  if (_service == service) _isStarted = true;
   if (onComplete) onComplete();
 }
 

@@ -78,6 +78,16 @@ TEST_F(BootstrapTest, AFailedStartIsLoggedAndNeverCompletes) {
   EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("offline")));
 }
 
+TEST_F(BootstrapTest, TheEndOfAnEarlierStartGivesALaterServiceNoFrames) {
+  Launch();
+  const auto later = std::make_shared<Service>();
+  Bootstrap::Launch<Service>([&] { return later; });
+  service->configured.SetResult();
+  RunFrames();
+  EXPECT_EQ(later->calls, "");
+  Bootstrap::Shutdown();
+}
+
 TEST_F(BootstrapTest, APendingStartDoesNotResumeAfterShutdown) {
   Bootstrap::Shutdown();
   Launch();
