@@ -79,6 +79,7 @@ class ParticleSystem final : public Component {
   std::span<Particle> Particles() { return _particles; }
   std::span<const Particle> Particles() const { return _particles; }
   /// One for each particle while trails are enabled.
+  std::span<ParticleTrail> Trails() { return _trails; }
   std::span<const ParticleTrail> Trails() const { return _trails; }
 
   /// From the space of the emitter into the world.

@@ -7,6 +7,7 @@ namespace Engine {
 namespace {
 
 const std::array<Vector2, 4> UnitCorners{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
+constexpr std::array TrailStreams{VertexStream::Position, VertexStream::Color, VertexStream::UV};
 
 int FloatCountOf(VertexStream stream) {
   if (stream == VertexStream::UV) return 2;
@@ -110,7 +111,8 @@ void ParticleSystemRenderer::Bake(Part part, Mesh& mesh, const Camera* camera) c
   ForEachFace(part, camera, [&](const Face& face) {
     if (faces.size() < Mesh::MaxVertexCount / 4) faces.push_back(face);
   });
-  mesh.SetLayout(LayoutFor(vertexStreams), static_cast<int>(faces.size()) * 4);
+  const auto streams = part == Part::Trails ? std::span<const VertexStream>(TrailStreams) : vertexStreams;
+  mesh.SetLayout(LayoutFor(streams), static_cast<int>(faces.size()) * 4);
 
   const ParticleSystem& system = *Owner().GetComponent<ParticleSystem>();
   const Vector3 normal = camera ? -camera->GetTransform().Forward() : Vector3(0, 0, -1);
@@ -125,7 +127,7 @@ void ParticleSystemRenderer::Bake(Part part, Mesh& mesh, const Camera* camera) c
       write({face.corners[corner], 0}, 3);
       write({r, g, b, a}, 4);
       write({normal, 0}, 3);
-      for (const VertexStream stream : vertexStreams) {
+      for (const VertexStream stream : streams) {
         if (stream == VertexStream::UV) write({face.u[corner / 2], UnitCorners[corner].y, 0, 0}, 2);
         if (stream == VertexStream::Custom1XYZW) write(system.custom1.Evaluate(face.life), 4);
         if (stream == VertexStream::Custom2XYZW) write(system.custom2.Evaluate(face.life), 4);

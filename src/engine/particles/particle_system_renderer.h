@@ -32,6 +32,7 @@ class ParticleSystemRenderer final : public Renderer {
   float stretch = 0.05f;
   Handle<Sprite> sprite;
   bool isAdditive = false;
+  /// Of the particles. Trails always carry a position, a colour and a UV.
   std::vector<VertexStream> vertexStreams{VertexStream::Position, VertexStream::Color, VertexStream::UV};
 
   /// Fill a mesh with world-space quads that face the camera, or without one, lie in the x-y plane. What 16-bit indices

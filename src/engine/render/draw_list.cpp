@@ -36,14 +36,15 @@ void DrawList::Add(std::span<const Quad> quads) {
 }
 
 void DrawList::Add(const Mesh& mesh, int subMesh, const Matrix4& toWorld, const Material& material,
-                   const PropertyBlock* overrides) {
+                   const PropertyBlock* overrides, int texCoordCount) {
   if (subMesh >= std::ssize(mesh.SubMeshes()) || mesh.SubMeshes()[subMesh].indexCount == 0) return;
   _batches.push_back({.stencil = _stencil,
                       .mesh = &mesh,
                       .subMesh = mesh.SubMeshes()[subMesh],
                       .material = &material,
                       .overrides = overrides,
-                      .toWorld = toWorld});
+                      .toWorld = toWorld,
+                      .texCoordCount = texCoordCount});
 }
 
 void AppendNineSlice(std::vector<Quad>& quads, const Matrix4& toWorld, const Rect& box, const AtlasRegion& region,

@@ -62,6 +62,7 @@ class DrawList {
     const Material* material = nullptr;
     const PropertyBlock* overrides = nullptr;
     Matrix4 toWorld;
+    int texCoordCount = Mesh::TexCoordCount;
   };
 
   void Begin(const View& view);
@@ -70,9 +71,10 @@ class DrawList {
   void SetStencil(const StencilState& stencil) { _stencil = stencil; }
   void Add(const Quad& quad);
   void Add(std::span<const Quad> quads);
-  /// What is passed must last until the list has been drawn.
+  /// What is passed must last until the list has been drawn. The shader is given only the first
+  /// `texCoordCount` texture coordinates.
   void Add(const Mesh& mesh, int subMesh, const Matrix4& toWorld, const Material& material,
-           const PropertyBlock* overrides = nullptr);
+           const PropertyBlock* overrides = nullptr, int texCoordCount = Mesh::TexCoordCount);
 
   std::span<const Batch> Batches() const { return _batches; }
   std::span<const QuadVertex> Vertices() const { return _vertices; }

@@ -2,6 +2,10 @@
 
 namespace Engine {
 
+void Describe(TypeBuilder<CullMode>& type) {
+  type.Values({{"Off", CullMode::Off}, {"Front", CullMode::Front}, {"Back", CullMode::Back}});
+}
+
 void Material::Describe(TypeBuilder<Material>& type) {
   type.Base<Asset>().Field("shader", &Material::_shader).Field("renderQueue", &Material::_renderQueue);
 }

@@ -26,6 +26,8 @@ enum class CullMode { Off, Front, Back };
 enum class Comparison { Disabled, Never, Less, Equal, LessEqual, Greater, NotEqual, GreaterEqual, Always };
 enum class StencilOperation { Keep, Zero, Replace };
 
+void Describe(TypeBuilder<CullMode>& type);
+
 /// A shader with its values. Render state is set through integer properties that hold the enumerations above:
 /// "_BlendOpColor", "_BlendOpAlpha", "_BlendSrcColor", "_BlendDstColor", "_BlendSrcAlpha", "_BlendDstAlpha", "_Cull",
 /// "_ZWrite", "_Stencil", "_StencilOp", "_StencilComp", "_StencilReadMask", "_StencilWriteMask" and "_ColorMask".

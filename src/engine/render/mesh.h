@@ -31,6 +31,7 @@ struct SubMesh {
 class Mesh final : public Asset {
  public:
   static constexpr int StreamCount = 4;
+  static constexpr int TexCoordCount = 4;
   static constexpr int MaxVertexCount = 65536;
 
   static void Describe(TypeBuilder<Mesh>& type) { type.Base<Asset>(); }

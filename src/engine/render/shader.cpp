@@ -2,11 +2,14 @@
 
 #include <map>
 
+#include <fmt/core.h>
+
 #include "engine/assets/assets.h"
 
 namespace Engine {
 
 constexpr std::string_view ShaderFolder = "Shaders/";
+constexpr std::string_view IncludeOpening = "#include \"";
 
 PropertyId::PropertyId(std::string_view name) {
   // Ids are kept in static constants, so the numbering outlasts a restart.
@@ -20,8 +23,22 @@ Handle<Shader> Shader::Find(std::string_view name) {
   return Assets::Load<Shader>(std::string(ShaderFolder).append(name));
 }
 
+std::string_view Shader::IncludedBy(std::string_view line) {
+  line.remove_prefix(IncludeOpening.size());
+  const std::string_view name = line.substr(0, line.find('"'));
+  const auto included = Find(name);
+  if (!included) throw FormatError(fmt::format("expected a shader named \"{}\" to include", name));
+  return included->_source;
+}
+
 void Shader::Load(std::string_view contents) {
-  _source = contents;
+  std::string source;
+  while (!contents.empty()) {
+    const std::string_view line = contents.substr(0, std::min(contents.find('\n'), contents.size() - 1) + 1);
+    contents.remove_prefix(line.size());
+    source += line.starts_with(IncludeOpening) ? IncludedBy(line) : line;
+  }
+  _source = std::move(source);
   if (ResourcePath().starts_with(ShaderFolder)) SetName(ResourcePath().substr(ShaderFolder.size()));
 }
 

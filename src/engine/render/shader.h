@@ -20,7 +20,8 @@ class PropertyId {
 
 /// GLSL ES 3.00 for both stages in one ".glsl" file, compiled with VERTEX or FRAGMENT and each of a material's keywords
 /// defined. It is given the matrices `_ObjectToWorld`, `_WorldToView` and `_ViewToClip`, the time `_Time`, and the
-/// properties of the material; its inputs' locations are the numbers of `VertexAttribute`.
+/// properties of the material; its inputs' locations are the numbers of `VertexAttribute`. A line
+/// `#include "<name>"` stands for the source of the shader of that name.
 class Shader final : public Asset {
  public:
   static void Describe(TypeBuilder<Shader>& type) { type.Base<Asset>().Annotate(FileExtension{".glsl"}); }
@@ -31,6 +32,8 @@ class Shader final : public Asset {
   const std::string& Source() const { return _source; }
 
  private:
+  static std::string_view IncludedBy(std::string_view line);
+
   void Load(std::string_view contents) override;
 
   std::string _source;

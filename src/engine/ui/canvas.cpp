@@ -47,7 +47,8 @@ void Canvas::Describe(TypeBuilder<Canvas>& type) {
       .Field("renderMode", &Canvas::renderMode)
       .Field("worldCamera", &Canvas::worldCamera)
       .Field("planeDistance", &Canvas::planeDistance)
-      .Field("overrideSorting", &Canvas::overrideSorting);
+      .Field("overrideSorting", &Canvas::overrideSorting)
+      .Field("extraTexCoords", &Canvas::extraTexCoords);
 }
 
 Event<>& Canvas::WillRenderCanvases() { return ProcessState<CanvasEvents>().willRender; }
@@ -142,7 +143,7 @@ void Canvas::DrawNodes(DrawList& list, size_t begin, size_t end, float outerAlph
       list.SetStencil(masks ? WritingMask(maskDepth, true, node.mask->showsGraphic)
                             : InsideMasks(node.graphic->IsMaskable() ? maskDepth : 0));
       node.graphic->Draw(list, alpha, pixelsPerUnit);
-      if (node.renderer) node.renderer->Draw(list);
+      if (node.renderer) node.renderer->Draw(list, alpha);
     }
     DrawNodes(list, i + 1, node.end, alpha, maskDepth + masks, pixelsPerUnit);
     if (masks) {

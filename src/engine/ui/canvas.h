@@ -38,6 +38,8 @@ class Canvas final : public Drawable {
   Handle<Camera> worldCamera;
   float planeDistance = 5;
   bool overrideSorting = false;
+  /// How many texture coordinates after the first reach the shaders of its `CanvasRenderer`s: from 0 to 3.
+  int extraTexCoords = 0;
 
   Canvas& RootCanvas();
   bool IsSortedAlone() const { return !_parent || overrideSorting; }

@@ -41,9 +41,13 @@ void Graphic::Draw(DrawList& list, float alpha, float pixelsPerUnit) {
   }));
 }
 
-void CanvasRenderer::Draw(DrawList& list) const {
+void CanvasRenderer::Draw(DrawList& list, float alpha) {
+  static const PropertyId canvasAlpha = "_CanvasAlpha";
+  _overrides.SetFloat(canvasAlpha, alpha);
+  const int texCoordCount = 1 + std::clamp(Canvas::Above(Owner())->extraTexCoords, 0, Mesh::TexCoordCount - 1);
   for (int slot = 0; mesh && slot < std::ssize(materials); ++slot) {
-    if (materials[slot]) list.Add(*mesh, slot, GetTransform().LocalToWorld(), *materials[slot]);
+    if (!materials[slot]) continue;
+    list.Add(*mesh, slot, GetTransform().LocalToWorld(), *materials[slot], &_overrides, texCoordCount);
   }
 }
 

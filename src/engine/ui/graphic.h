@@ -52,6 +52,7 @@ class Graphic : public Component {
 };
 
 /// A mesh with materials of its own, in the space of its object, that the canvas draws after the object's graphic.
+/// Their shaders are given the alpha of the groups above as `_CanvasAlpha`.
 class CanvasRenderer final : public Component {
  public:
   static void Describe(TypeBuilder<CanvasRenderer>& type) { type.Base<Component>(); }
@@ -60,7 +61,11 @@ class CanvasRenderer final : public Component {
   /// One for each sub-mesh.
   std::vector<Handle<Material>> materials;
 
-  void Draw(DrawList& list) const;
+  /// For the canvas.
+  void Draw(DrawList& list, float alpha);
+
+ private:
+  PropertyBlock _overrides;
 };
 
 /// Fades everything below it, and can let the pointer through.

@@ -169,6 +169,9 @@ void GlDevice::DrawMesh(const DrawList::Batch& batch, const View& view) {
   if (!program.IsValid()) return;
   SetUniforms(program, batch, view);
   UploadMesh(*batch.mesh);
+  for (int index = batch.texCoordCount; index < Mesh::TexCoordCount; ++index) {
+    glDisableVertexAttribArray(static_cast<GLuint>(VertexAttribute::TexCoord0) + index);
+  }
   glDrawElements(GL_TRIANGLES, batch.subMesh.indexCount, GL_UNSIGNED_SHORT,
                  BufferOffset(batch.subMesh.firstIndex * sizeof(uint16_t)));
 }
