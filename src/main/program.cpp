@@ -2,6 +2,8 @@
 
 #include "app/app_types.h"
 #include "app/ui/ui_types.h"
+#include "effects/effects_types.h"
+#include "effects/plugin/ks_effect_plugin.h"
 #include "foundation/foundation_types.h"
 #include "framework/framework_types.h"
 #include "game/core/game_core_types.h"
@@ -11,6 +13,14 @@
 #include "geometry/geometry_types.h"
 
 namespace Brackle {
+namespace {
+
+void OnLoad() {
+  Kesto::Effect::KsEffectShaderPreloader::LoadShaders();
+  App::Init::StartupHooks::OnStartup();
+}
+
+}  // namespace
 
 Engine::Program MakeProgram() {
   return {.types =
@@ -18,12 +28,13 @@ Engine::Program MakeProgram() {
                   &Wexlor::FoundationTypes(),
                   &Quarn::Core::FrameworkTypes(),
                   &Quarn::Game::GeometryTypes(),
+                  &Kesto::Effect::EffectsTypes(),
                   &Kesto::Core::AppTypes(),
                   &Kesto::UI::UiTypes(),
                   &Kesto::Brackle::GameCoreTypes(),
                   &Kesto::Brackle::GamePlayTypes(),
               },
-          .onLoad = App::Init::StartupHooks::OnStartup,
+          .onLoad = OnLoad,
           .firstScene = Kesto::Brackle::AppDef::Scene::Boot};
 }
 
