@@ -67,7 +67,8 @@ std::string SceneObject::Path() const { return _parent ? _parent->Path() + "/" +
 
 void SceneObject::SetLayer(int layer) {
   if (layer < 0 || layer > 31) throw OutOfRangeError("A layer is a number from 0 to 31.");
-  _layer = layer;
+  // Colliders look at their object again only when its transform has changed.
+  if (std::exchange(_layer, layer) != layer && _transform) _transform->Invalidate();
 }
 
 void SceneObject::MakePersistent() {

@@ -31,7 +31,7 @@ WorldCollider::Frame WorldCollider::CurrentFrame() const {
 }
 
 bool WorldCollider::HasKeptItsPlace() {
-  if (!_body) return false;
+  if (!_body || _layer != _owner.Owner().Layer()) return false;
   // On its body's own object only a change of scale matters, which spares the common case any trigonometry.
   const bool isOnBody = _carrier && &_carrier->GetTransform() == &_transform;
   if (isOnBody ? _transform.WorldScale() != _builtScale

@@ -23,7 +23,7 @@ class WorldCollider {
   const WorldBody* Carrier() const { return _carrier; }
   int Layer() const { return _layer; }
 
-  /// Whether it has been built, and lies where it did then: in the world, or on its rigid body.
+  /// Whether it has been built, and lies where it did then: on its layer, and in the world or on its rigid body.
   bool IsUpToDate() { return _builtVersion == _transform.Version() || HasKeptItsPlace(); }
   void Build(WorldBody* carrier);
   void Clear();
