@@ -1,0 +1,281 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "engine/assets/assets.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scenes.h"
+#include "support/allocation_counter.h"
+#include "support/engine_test.h"
+#include "support/log_capture.h"
+#include "support/spawn.h"
+
+namespace Engine {
+
+void PrintTo(Pixel pixel, std::ostream* out) { *out << fmt::format("({}, {}, {})", pixel.r, pixel.g, pixel.b); }
+
+namespace {
+
+using Testing::Spawn;
+
+constexpr Pixel Black{0, 0, 0, 255};
+constexpr Pixel White{255, 255, 255, 255};
+constexpr Pixel Red{255, 0, 0, 255};
+constexpr Pixel Green{0, 255, 0, 255};
+constexpr Pixel Blue{0, 0, 255, 255};
+constexpr Pixel Yellow{255, 255, 0, 255};
+
+MATCHER_P(IsAbout, wanted, "") {
+  return std::max({std::abs(arg.r - wanted.r), std::abs(arg.g - wanted.g), std::abs(arg.b - wanted.b)}) <= 3;
+}
+
+/// The camera shows a unit of the world as 100 of the screen, with the origin at the screen's bottom left.
+class DrawingTest : public Testing::EngineTest {
+ protected:
+  DrawingTest() {
+    WriteAsset("Disc.svg", R"(<svg width="100" height="100"><circle cx="50" cy="50" r="50" fill="#ffffff"/></svg>)");
+    WriteAsset("Frame.svg", R"(<svg width="60" height="60" data-border="20 20 20 20">
+      <rect width="60" height="60" fill="#ffff00"/><rect x="10" y="10" width="40" height="40" fill="#0000ff"/></svg>)");
+    Spawn(R"({"position": [3.75, 6.67, -10], "components": {"Camera": {"orthographicSize": 6.67}}})");
+  }
+
+  void Open(PixelSize size = {450, 800}) { display = &host.AddDisplay(size); }
+
+  void Draw() {
+    RunFrames();
+    picture = display->ReadPixels();
+  }
+
+  /// At a point of the screen.
+  Pixel At(Vector2 point) const {
+    const PixelSize pixel = point / host.GetScreen().size * Vector2(picture.size);
+    return picture.At(pixel.x, pixel.y);
+  }
+
+  int Count(const Rect& area, const std::function<bool(Pixel)>& matches) const {
+    const Vector2 scale = Vector2(picture.size) / host.GetScreen().size;
+    const PixelSize min = area.Min() * scale;
+    const PixelSize max = area.Max() * scale;
+    int count = 0;
+    for (int y = min.y; y < max.y; ++y) {
+      for (int x = min.x; x < max.x; ++x) count += matches(picture.At(x, y));
+    }
+    return count;
+  }
+
+  int Count(const Rect& area, Pixel wanted) const {
+    return Count(area, [wanted](Pixel pixel) { return pixel == wanted; });
+  }
+
+  OffscreenDisplay* display = nullptr;
+  Bitmap picture;
+};
+
+/// One scene with a little of everything, in a small window and a large one.
+class SampleSceneTest : public DrawingTest, public testing::WithParamInterface<PixelSize> {
+ protected:
+  SampleSceneTest() {
+    Open(GetParam());
+    WriteAsset("Settings/Physics.json", R"({"gravity": [0, -10]})");
+    WriteAsset("Peg.json", R"({"scale": 0.5, "components": {
+      "SpriteRenderer": {"sprite": "Disc", "color": "#00ff00"}, "CircleCollider": {}}})");
+    Spawn(R"({"children": [
+      {"position": [1, 12], "components": {"SpriteRenderer": {"sprite": "Disc", "color": "#ff0000", "sortingOrder": 1}}},
+      {"position": [1.5, 12], "components": {"SpriteRenderer": {"sprite": "Disc"}}},
+      {"position": [5.5, 12], "components": {"ParticleSystemRenderer": {"sprite": "Disc"}, "ParticleSystem": {
+        "loop": true, "rate": 6, "speed": 1.5, "size": 0.25, "shape": {"direction": 0, "spread": 0},
+        "trails": {"enabled": true, "seconds": 0.15, "color": "#ff0000"}}}},
+      {"template": "Peg", "position": [2, 7]}, {"template": "Peg", "position": [3.75, 7]},
+      {"template": "Peg", "position": [5.5, 7]},
+      {"components": {"ChainCollider": {"points": [[1, 11], [1, 6], [6.5, 6], [6.5, 11]]}}},
+      {"name": "Ball", "position": [3.85, 9], "scale": 0.6, "components": {
+        "RigidBody": {"material": {"bounciness": 1}}, "CircleCollider": {},
+        "SpriteRenderer": {"sprite": "Disc", "color": "#ffff00"}}},
+      {"rect": {}, "components": {"Canvas": {}, "GraphicRaycaster": {}}, "children": [
+        {"rect": {"anchor": 0, "size": 200}, "position": [150, 400],
+         "components": {"Image": {"sprite": "Disc"}, "Mask": {"showsGraphic": false}}, "children": [
+           {"rect": {"size": [400, 160]}, "components": {"Image": {"color": "#ff0000"}}}]},
+        {"rect": {"anchor": 0, "size": [200, 40]}, "position": [550, 400],
+         "components": {"Image": {"color": "#00ff00", "fillAmount": 0.25}}},
+        {"rect": {"anchor": 0, "size": [400, 120]}, "position": [375, 150],
+         "components": {"Image": {"sprite": "Frame", "raycastTarget": true}, "Button": {}}, "children": [
+           {"rect": {"anchorMin": 0, "anchorMax": 1},
+            "components": {"Text": {"text": "Play again", "style": {"size": 56, "outline": 4}}}}]}]}]})");
+  }
+};
+
+TEST_P(SampleSceneTest, ShowsEachThingInItsPlace) {
+  display->SetDrawing(false);
+  RunSeconds(0.9);
+  display->SetDrawing(true);
+  Draw();
+
+  EXPECT_EQ(At({125, 1200}), Red) << "the higher sorting order is in front";
+  EXPECT_EQ(At({175, 1200}), White);
+  EXPECT_EQ(At({375, 700}), Green);
+  const Vector2 ball = Scenes::FindObject("Ball")->GetTransform().Position();
+  EXPECT_GT(ball.x, 4.2f) << "it has bounced off the peg";
+  EXPECT_EQ(At(ball * 100.0f), Yellow);
+
+  EXPECT_GT(Count({{550, 1180}, {200, 40}}, White), 0) << "particles";
+  EXPECT_GT(Count({{550, 1180}, {200, 40}}, [](Pixel pixel) { return pixel.r > 60 && pixel.g == 0; }), 0) << "trails";
+
+  EXPECT_EQ(At({150, 400}), Red);
+  EXPECT_EQ(At({235, 475}), Black) << "in the mask's rectangle, but outside its shape";
+  EXPECT_EQ(At({150, 490}), Black) << "the mask itself is hidden";
+  EXPECT_EQ(At({495, 400}), Green);
+  EXPECT_EQ(At({505, 400}), Black);
+
+  EXPECT_EQ(At({181, 150}), Yellow);
+  EXPECT_EQ(At({189, 150}), Blue) << "a sliced border keeps its width";
+  const Rect caption{{225, 110}, {300, 80}};
+  EXPECT_GT(Count(caption, White), 300);
+  EXPECT_GT(Count(caption, [](Pixel pixel) { return pixel.b < 64; }), 300) << "the outline";
+  EXPECT_EQ(Count({{175, 90}, {400, 120}}, White), Count(caption, White)) << "the text is centred";
+
+  host.Press({375, 150});
+  Draw();
+  EXPECT_THAT(At({200, 150}), IsAbout(Pixel{0, 0, 204})) << "a pressed button darkens";
+}
+
+TEST_P(SampleSceneTest, SpritesAreAsSharpAsTheWindowAllows) {
+  Draw();
+  const auto isBlurred = [](Pixel pixel) { return pixel.r > 16 && pixel.r < 240; };
+  const float rowHeight = host.GetScreen().size.y / static_cast<float>(picture.size.y);
+  EXPECT_LE(Count({{180, 1200}, {40, rowHeight}}, isBlurred), 1);
+}
+
+TEST_P(SampleSceneTest, ASteadyFrameAllocatesNothingAndTakesFewCalls) {
+  // The ball must have met a peg and a wall, and the particles their greatest number.
+  display->SetDrawing(false);
+  RunSeconds(4);
+  display->SetDrawing(true);
+  RunFrames(12);
+
+  const Testing::AllocationCounter allocations;
+  RunFrames(30);
+  EXPECT_EQ(allocations.Count(), 0);
+  EXPECT_LE(Graphics::DrawCallCount(), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SampleSceneTest, testing::Values(PixelSize(450, 800), PixelSize(1080, 1920)),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+
+TEST_F(DrawingTest, WhatChangesIsDrawnAnew) {
+  Open();
+  auto& disc = Spawn<SpriteRenderer>(
+      R"({"children": [{"position": [1, 1], "components": {"SpriteRenderer": {"sprite": "Disc"}}}]})");
+  Draw();
+  disc.SetColor({1, 0, 0, 0.5f});
+  Draw();
+  EXPECT_THAT(At({100, 100}), IsAbout(Pixel{128, 0, 0}));
+  disc.GetTransform().Parent()->SetPosition(Vector2(2, 0));
+  Draw();
+  EXPECT_EQ(At({100, 100}), Black);
+  EXPECT_THAT(At({300, 100}), IsAbout(Pixel{128, 0, 0}));
+  disc.SetEnabled(false);
+  Draw();
+  EXPECT_EQ(At({300, 100}), Black);
+}
+
+TEST_F(DrawingTest, GroupsMultiplyAndMasksNest) {
+  Open();
+  Spawn(R"({"rect": {}, "components": {"Canvas": {}, "CanvasGroup": {"alpha": 0.5}}, "children": [
+    {"rect": {"size": [300, 100]}, "components": {"Image": {}, "Mask": {"showsGraphic": false}}, "children": [
+      {"rect": {"size": [100, 300]}, "components": {"Image": {}, "Mask": {"showsGraphic": false}}, "children": [
+        {"rect": {"size": 600}, "components": {"Image": {}, "CanvasGroup": {"alpha": 0.5}}}]}]},
+    {"rect": {"size": 100}, "position": [0, 400], "components": {"Image": {}}}]})");
+  Draw();
+  EXPECT_THAT(At({375, 667}), IsAbout(Pixel{64, 64, 64}));
+  EXPECT_EQ(At({475, 667}), Black);
+  EXPECT_EQ(At({375, 767}), Black);
+  EXPECT_THAT(At({375, 1067}), IsAbout(Pixel{128, 128, 128})) << "what follows a mask is free of it";
+}
+
+TEST_F(DrawingTest, ALabelLastsOneFrame) {
+  Open();
+  const Rect area{{100, 100}, {300, 100}};
+  Graphics::DrawLabel(area, "60 fps", 60);
+  Draw();
+  EXPECT_GT(Count(area, White), 100);
+  Draw();
+  EXPECT_EQ(Count(area, White), 0);
+}
+
+class MeshDrawingTest : public DrawingTest {
+ protected:
+  /// The square from (1, 1) to (3, 3), whose upper left and lower right halves have a material each.
+  static MeshRenderer& Square(std::string_view shaderName) {
+    Mesh& mesh = Assets::Create<Mesh>();
+    mesh.SetLayout(
+        std::array<VertexChannel, 2>{{{VertexAttribute::Position, 2, 0}, {VertexAttribute::TexCoord0, 2, 1}}}, 4);
+    std::ranges::copy(std::array<float, 8>{0, 0, 0, 2, 2, 2, 2, 0}, mesh.Stream(0).begin());
+    std::ranges::copy(std::array<float, 8>{0, 0, 0, 1, 1, 1, 1, 0}, mesh.Stream(1).begin());
+    mesh.SetIndices(std::array<uint16_t, 6>{0, 1, 2, 0, 2, 3});
+    mesh.SetSubMeshes(std::array<SubMesh, 2>{{{0, 3}, {3, 3}}});
+    auto& renderer = Spawn<MeshRenderer>(R"({"position": [1, 1], "components": {"MeshRenderer": {}}})");
+    renderer.mesh = mesh;
+    const auto shader = Shader::Find(shaderName);
+    renderer.SetMaterials({Assets::Create<Material>(shader), Assets::Create<Material>(shader)});
+    return renderer;
+  }
+};
+
+TEST_F(MeshDrawingTest, EachSubMeshTakesItsMaterialsKeywordsPropertiesAndBlending) {
+  Open();
+  WriteAsset("Shaders/Plain.glsl", R"(
+    #ifdef VERTEX
+    layout(location = 0) in vec4 position;
+    layout(location = 2) in vec2 uv;
+    uniform mat4 _ObjectToWorld, _WorldToView, _ViewToClip;
+    out vec2 place;
+    void main() { place = uv; gl_Position = _ViewToClip * _WorldToView * _ObjectToWorld * position; }
+    #else
+    uniform vec4 _Color;
+    uniform sampler2D _MainTex;
+    in vec2 place;
+    out vec4 result;
+    void main() {
+    #ifdef TEXTURED
+      result = texture(_MainTex, place);
+    #else
+      result = _Color;
+    #endif
+    }
+    #endif)");
+  Scenes::FindComponent<Camera>()->background = {0, 0, 1, 1};
+  MeshRenderer& square = Square("Plain");
+  Bitmap halves({2, 1}, Red);
+  halves.At(1, 0) = Green;
+  Texture& texture = Assets::Create<Texture>(halves.size);
+  texture.SetPixels(halves);
+  texture.SetFilter(FilterMode::Point);
+  square.MaterialAt(0)->SetKeyword("TEXTURED", true);
+  square.MaterialAt(0)->Properties().SetTexture("_MainTex", texture);
+  square.MaterialAt(1)->Properties().SetColor("_Color", Color::White());
+  Draw();
+  EXPECT_EQ(At({190, 290}), Red);
+  EXPECT_EQ(At({210, 290}), Green);
+  EXPECT_EQ(At({290, 110}), White);
+
+  square.Overrides(1).SetColor("_Color", {1, 0, 0, 1});
+  square.MaterialAt(1)->Properties().SetInt("_BlendDstColor", static_cast<int>(BlendFactor::One));
+  square.MaterialAt(0)->Properties().SetInt("_Cull", static_cast<int>(CullMode::Front));
+  Draw();
+  EXPECT_EQ(At({290, 110}), (Pixel{255, 0, 255, 255}));
+  EXPECT_EQ(At({190, 290}), Blue);
+}
+
+TEST_F(MeshDrawingTest, AShaderThatDoesNotCompileIsReportedOnce) {
+  Open();
+  WriteAsset("Shaders/Broken.glsl", "void main() { nonsense }");
+  Square("Broken");
+  Testing::LogCapture log;
+  RunFrames(3);
+  EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Broken")));
+}
+
+}  // namespace
+}  // namespace Engine
