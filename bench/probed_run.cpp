@@ -1,0 +1,65 @@
+#include "probed_run.h"
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <optional>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/core/errors.h"
+
+namespace Bench {
+namespace {
+
+std::vector<std::string> ProbedEnvironment(int frames) {
+  std::vector<std::string> variables{"LD_PRELOAD=" BENCH_FRAME_PROBE, "FRAME_PROBE_FRAMES=" + std::to_string(frames)};
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) variables.emplace_back("SDL_VIDEODRIVER=offscreen");
+  for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
+  return variables;
+}
+
+std::vector<char*> NullTerminated(std::vector<std::string>& texts) {
+  std::vector<char*> pointers(texts.size() + 1);
+  for (size_t i = 0; i < texts.size(); ++i) pointers[i] = texts[i].data();
+  return pointers;
+}
+
+/// Reads up to the probe's line, and closes the pipe.
+std::optional<long> ReadPeakKibibytes(int pipeEnd) {
+  FILE* output = fdopen(pipeEnd, "r");
+  std::optional<long> peak;
+  for (std::array<char, 256> line{}; !peak && std::fgets(line.data(), line.size(), output);) {
+    if (long value = 0; std::sscanf(line.data(), "frame-probe %ld", &value) == 1) peak = value;
+  }
+  std::fclose(output);
+  return peak;
+}
+
+}  // namespace
+
+ProbedRun RunProbed(std::vector<std::string> command, int frames) {
+  std::vector<std::string> environment = ProbedEnvironment(frames);
+  std::array<int, 2> ends{};
+  if (pipe(ends.data()) != 0) throw Engine::IoError("cannot make a pipe");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+
+  const auto start = std::chrono::steady_clock::now();
+  pid_t child = 0;
+  const int error = posix_spawn(&child, command.front().c_str(), &actions, nullptr, NullTerminated(command).data(),
+                                NullTerminated(environment).data());
+  close(ends[1]);
+  const auto peak = ReadPeakKibibytes(ends[0]);
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+
+  posix_spawn_file_actions_destroy(&actions);
+  if (error == 0) waitpid(child, nullptr, 0);
+  if (!peak) throw Engine::IoError(command.front() + " ended before its frames were drawn");
+  return {elapsed.count(), static_cast<double>(*peak) / 1024};
+}
+
+}  // namespace Bench

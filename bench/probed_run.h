@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Bench {
+
+struct ProbedRun {
+  /// From the start of the process to the last frame.
+  double seconds = 0;
+  double peakMebibytes = 0;
+};
+
+/// Starts a program that draws into an SDL window, and ends it after that many frames. Without a display the window is
+/// off screen. Throws an `IoError` if the program ends sooner.
+ProbedRun RunProbed(std::vector<std::string> command, int frames);
+
+}  // namespace Bench
