@@ -64,7 +64,7 @@ FieldTest::FieldTest() : EngineTest({.types = {&GameCoreTypes(), &GamePlayTypes(
   WriteAsset("Scenes/Field.json", FieldScene);
   WriteAsset("Ui/Hud.json", SlingAlone);
   WriteAsset("Ui/NextStage.json", "{}");
-  WriteAsset("Ui/ItemSlot.json", "{}");
+  WriteAsset("Ui/ItemSlot.json", R"({"components": {"ItemUI": {}}})");
   WriteAsset("Configs/GyroConfig.json", R"({"enable": true})");
   Scenes::Load("Field");
   RunFrames();
