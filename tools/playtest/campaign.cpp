@@ -1,0 +1,56 @@
+#include <fmt/core.h>
+
+#include "game/core/startup/app_def.h"
+#include "playtest/commands.h"
+#include "playtest/players.h"
+
+namespace Playtest {
+namespace {
+
+constexpr int MaxAttempts = 40;
+
+template <class Kind>
+int ClearPercentage(int stage, int seeds) {
+  int clears = 0;
+  for (uint64_t seed = 1; std::cmp_less_equal(seed, seeds); ++seed) {
+    GameRun run({.seed = seed, .stage = stage, .firstScene = AppDef::Scene::LandingScene});
+    run.AwaitPage();
+    run.StartStage();
+    clears += Kind(seed).PlayStage(run);
+  }
+  return clears * 100 / seeds;
+}
+
+int CountStages() {
+  const GameRun run({});
+  return GameRun::StageCount();
+}
+
+}  // namespace
+
+void PlayCampaign(const GameRun::Options& options) {
+  GameRun run(options);
+  AimingPlayer player(options.seed);
+  run.PassTitle();
+  for (int attempt = 1; !GameRun::IsAtTitle(); ++attempt) {
+    run.AwaitPage();
+    const int stage = GameRun::StageNumber();
+    if (attempt > MaxAttempts) throw Error(fmt::format("stage {} was lost {} times in a row", stage, MaxAttempts));
+    run.StartStage();
+    if (player.PlayStage(run)) fmt::print("stage {} cleared at attempt {}\n", stage, std::exchange(attempt, 0));
+    run.TapOn();
+    run.RunFor(0.5);
+    if (GameRun::IsAtTitle() && stage != GameRun::StageCount()) throw Error("the campaign ended before its last stage");
+  }
+  fmt::print("back at the title after {:.0f} minutes of play\n", run.Host().Now() / 60);
+}
+
+void PrintBalance(int firstStage, int lastStage, int seeds) {
+  fmt::print("stage  aiming  random\n");
+  for (int stage = firstStage, last = std::min(lastStage, CountStages()); stage <= last; ++stage) {
+    fmt::print("{:5}  {:5}%  {:5}%\n", stage, ClearPercentage<AimingPlayer>(stage, seeds),
+               ClearPercentage<RandomPlayer>(stage, seeds));
+  }
+}
+
+}  // namespace Playtest

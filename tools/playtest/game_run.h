@@ -1,0 +1,89 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include "engine/core/console.h"
+#include "engine/runtime/runtime.h"
+#include "game/core/config/sling_level.h"
+#include "game/play/flow/in_game.h"
+#include "host/headless/headless_host.h"
+
+namespace Playtest {
+
+using namespace Kesto;
+using namespace Kesto::Brackle;
+
+/// The real program on the headless host, with a finger to play it. A logged error, or a wait that never ends, throws.
+class GameRun {
+ public:
+  struct Options {
+    uint64_t seed = 1;
+    /// Without one the run has a temporary folder of its own.
+    std::filesystem::path dataFolder;
+    /// Stores this as the stage to play next, with so many of each item.
+    std::optional<int> stage;
+    int itemCount = 0;
+    std::string firstScene = "Boot";
+    /// Draws off screen at this size.
+    std::optional<PixelSize> display;
+    /// How much of the screen's top and bottom is not safe.
+    float notch = 0;
+  };
+
+  static constexpr Vector2 MidField{375, 800};
+
+  explicit GameRun(const Options& options);
+  GameRun(const GameRun&) = delete;
+  GameRun& operator=(const GameRun&) = delete;
+  ~GameRun();
+
+  HeadlessHost& Host() { return _host; }
+  /// Closes the program and starts it again.
+  void Restart();
+
+  void RunFrame(double seconds = 1.0 / 60);
+  void RunFor(double seconds);
+  bool TryRunUntil(const std::function<bool()>& condition, double maxSeconds);
+  void RunUntil(const std::function<bool()>& condition, std::string_view what);
+  /// Draws the next frame into a PNG file.
+  void SaveScreen(const std::filesystem::path& file);
+
+  /// The middle of the active rectangle whose path ends in this way.
+  static std::optional<Vector2> Find(std::string_view pathEnd);
+  static bool IsAtTitle();
+  /// Empty outside play.
+  static PhaseId Phase();
+  static GameContext& Context();
+  static int StageNumber();
+  static int StageCount();
+  static bool CanAim();
+
+  void Tap(Vector2 point, double holdSeconds = 0.05);
+  void Tap(std::string_view pathEnd, double holdSeconds = 0.05);
+  /// Presses in the field, and pulls down into the band of a sling level.
+  void Pull(const SlingLevel& level);
+  void LetGo();
+
+  /// From the boot scene, giving any consent, to the next-stage page.
+  void PassTitle();
+  void AwaitPage();
+  /// From the next-stage page to the first turn, through any tutorial.
+  void StartStage();
+  /// Taps until the phase is another.
+  void TapOn();
+  void Retire();
+
+ private:
+  Options _options;
+  bool _ownsDataFolder;
+  HeadlessHost _host;
+  OffscreenDisplay* _display = nullptr;
+  Console::Sink _previousSink;
+  std::optional<std::string> _error;
+  std::optional<Runtime> _runtime;
+  Vector2 _pointer;
+};
+
+}  // namespace Playtest
