@@ -23,7 +23,7 @@ void KsSafeAreaAdjuster::Describe(TypeBuilder<KsSafeAreaAdjuster>& type) {
   type.Base<Component>().Field("cancelSafeAreaTargets", &KsSafeAreaAdjuster::cancelSafeAreaTargets);
 }
 
-void KsSafeAreaAdjuster::OnFirstFrame() {
+void KsSafeAreaAdjuster::Fit() {
   KsSafeAreaUtil::ApplySafeArea(Owner().GetComponent<RectTransform>());
   KsSafeAreaUtil::CancelSafeArea(cancelSafeAreaTargets);
 }

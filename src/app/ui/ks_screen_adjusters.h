@@ -7,13 +7,16 @@
 
 namespace Kesto::UI {
 
-/// At its first frame, fits its rectangle to the safe area and stretches chosen children back over the whole screen.
+/// When it is shown, fits its rectangle to the safe area and stretches chosen children back over the whole screen.
 class KsSafeAreaAdjuster final : public Component {
  public:
   static void Describe(TypeBuilder<KsSafeAreaAdjuster>& type);
 
  private:
-  void OnFirstFrame() override;
+  // What is shown in the middle of a frame is drawn once before its first frame begins.
+  void OnActivated() override { Fit(); }
+  void OnFirstFrame() override { Fit(); }
+  void Fit();
 
   std::vector<Handle<RectTransform>> cancelSafeAreaTargets;
 };

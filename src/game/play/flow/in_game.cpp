@@ -1,6 +1,7 @@
 #include "game/play/flow/in_game.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/scene/scenes.h"
 #include "engine/tasks/waits.h"
@@ -123,6 +124,8 @@ Task<PhaseId> InGame::NextStagePagePhase(CancellationToken token) {
     const BatchModeController batch = _context.BatchMode();
     _stageSubscriptions->Clear();
     co_await _context.DispatchAsync(StageStartEvent::Create(_stageSubscriptions));
+    // The page is still drawn in the frame in which the HUD appears, and must cover it.
+    page->Owner().SetSiblingIndex(std::numeric_limits<int>::max());
     co_await page->DetachAsync();
     co_await batch.Activate();
   }

@@ -1,7 +1,11 @@
+#include <fstream>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/scene/rect_transform.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
 #include "game/core/config/stage_config.h"
 #include "game/core/store/items/item_pouch_state.h"
 #include "game/core/store/shots/cannon_state.h"
@@ -15,6 +19,7 @@
 #include "game/play/flow/prepare_stage_event.h"
 #include "game/play/hud/in_game_ui.h"
 #include "game/play/hud/item_detail_dialog.h"
+#include "game/play/hud/next_stage_ui.h"
 #include "game/play/play_test.h"
 #include "game/play/shots/explosion.h"
 #include "support/allocation_counter.h"
@@ -259,6 +264,41 @@ TEST_F(InGameTest, DamagedFilesStillLeadToAStage) {
   }
 }
 
+TEST_F(InGameTest, PlayGoesOnWhenNothingCanBeWritten) {
+  Testing::LogCapture log;
+  WriteStages({Easy(), Easy()});
+  Close();
+  // A file in the folder's place stops even a user who may write anywhere.
+  std::filesystem::remove_all(dataFolder.Path());
+  std::ofstream(dataFolder.Path()) << "in the way";
+  OpenGame();
+  StartStage();
+  Shoot();
+  ASSERT_TRUE(Reaches(InGame::StageClearId));
+  TapOn();
+  StartStage();
+  EXPECT_EQ(StageNumber(), 2);
+  Close();
+  EXPECT_THAT(log.TakeErrors(), testing::Each(HasSubstr("preferences.json")));
+}
+
+TEST_F(InGameTest, NoScreenIsDrawnOutOfPlaceForAFrame) {
+  host.SetScreen({{750, 1624}, {{0, 68}, {750, 1468}}});
+  OpenGame(false);
+  ASSERT_TRUE(RunUntil([] { return Scenes::FindComponent<NextStageUI>().IsSet(); }));
+  const Handle<NextStageUI> page = Scenes::FindComponent<NextStageUI>();
+  EXPECT_FLOAT_EQ(page->Owner().Find("Page")->GetComponent<RectTransform>()->LocalRect().size.y, 1468);
+
+  RunSeconds(0.6);
+  bool isHudOverPage = false;
+  const Subscription watch = Canvas::WillRenderCanvases().Subscribe([&] {
+    const Handle<InGameUI> hud = Scenes::FindComponent<InGameUI>();
+    isHudOverPage |= hud && page && hud->Owner().SiblingIndex() > page->Owner().SiblingIndex();
+  });
+  StartStage();
+  EXPECT_FALSE(isHudOverPage);
+}
+
 TEST_F(InGameTest, AStageThatCannotBeBuiltIsNamed) {
   for (const std::string& broken : {StageOf(Green(InLine), R"("ShotConfig": {"Probabilities": []})"),
                                     StageOf(Place("Enemies/Locators/Base", InLine)),
@@ -294,6 +334,7 @@ TEST_F(InGameTest, ASteadyFrameAllocatesNothing) {
   Shoot();
   RunSeconds(0.3);
   EXPECT_EQ(allocationsIn(0.5), 0u) << "in flight";
+  EXPECT_EQ(Context().GetState<FieldState>()->ShotCount(), 1);
 }
 
 }  // namespace
