@@ -10,6 +10,8 @@ Task<> KsProtoTransitions<View>::ShowAsync(bool useGuard) {
   const auto guard = DisposeOnExit(this->Guard(useGuard));
   const CancellationToken token = _uniqueToken.Create();
   this->Owner().SetActive(true);
+  // A callback of the activation may have made a newer request.
+  if (token.IsCancellationRequested()) co_return;
   co_await Settle(PlayShow(token), token, KsProtoViewState::Idle);
 }
 

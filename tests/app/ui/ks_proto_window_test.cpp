@@ -128,6 +128,20 @@ TEST_F(Views, AHideThatWasTakenOverDuringAHookLeavesTheWindowShown) {
   }
 }
 
+TEST_F(Views, AWindowThatHidesItselfOnCreationEndsItsFirstShowHidden) {
+  struct ShyWindow final : KsProtoWindow {
+    void OnCreatedEvent() override {
+      KsProtoWindow::OnCreatedEvent();
+      HideImmediate();
+    }
+  };
+  auto& window = Traced(Place(R"({"active": false, "rect": {}})").AddComponent<ShyWindow>());
+  window.Show(true);
+  EXPECT_TRUE(window.IsHidden() && !window.Owner().IsActive());
+  EXPECT_EQ(TakeTrace(), "");
+  EXPECT_FALSE(Guard().IsGuarded());
+}
+
 TEST_F(Views, AnErrorOfAHookComesOutAfterStateAndGuardAreSettled) {
   HookedWindow& window = Hooked("afterShow");
   const Task<> showing = window.ShowAsync(true);
