@@ -9,6 +9,7 @@
 #include "engine/tasks/when.h"
 #include "framework/events/qn_event_helper.h"
 #include "game/core/context/game_context.h"
+#include "game/core/store/stage/in_game_state.h"
 #include "game/core/util/animation_helper.h"
 #include "game/play/hud/defeat_enemy_bonus_ui.h"
 #include "game/play/hud/item_detail_dialog.h"
@@ -217,7 +218,9 @@ void InGameUI::UpdateMedalAmount(const GameContext& context) {
 void InGameUI::UpdateTimer(const GameContext& context) {
   const auto stage = context.GetState<StageState>();
   timer->SetActive(stage->HasTimeLimit());
-  timeUpAlert->SetActive(!stage->IsTimeUp() && stage->RemainSeconds() <= alertRemainSeconds);
+  // The clock runs on after a clear.
+  const bool isPlaying = context.GetState<InGameState>()->IsPlaying();
+  timeUpAlert->SetActive(isPlaying && !stage->IsTimeUp() && stage->RemainSeconds() <= alertRemainSeconds);
   const int seconds = SaturatingCast(std::ceil(stage->RemainSeconds()));
   if (std::exchange(_timerCache, seconds) != seconds) timerText->SetText(FormatClock(seconds));
 }

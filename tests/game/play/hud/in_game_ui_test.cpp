@@ -57,6 +57,14 @@ TEST_F(InGameUITest, TheTimerRoundsUpAndWarnsOfItsLastTenSeconds) {
   }
 }
 
+TEST_F(InGameUITest, TheWarningEndsWithTheStage) {
+  Play(80);
+  Pass(stage->RemainSeconds() - 5);
+  game->EndStage();
+  Pass(1);
+  EXPECT_FALSE(IsShown("Alert"));
+}
+
 TEST_F(InGameUITest, TheTutorialPlaysOnUntilATapAndItsHiding) {
   Play();
   Finish(hud->PlayTutorialShowAnimation());
