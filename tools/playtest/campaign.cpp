@@ -32,16 +32,18 @@ void PlayCampaign(const GameRun::Options& options) {
   GameRun run(options);
   AimingPlayer player(options.seed);
   run.PassTitle();
-  for (int attempt = 1; !GameRun::IsAtTitle(); ++attempt) {
+  for (int stage = 1, attempt = 1; stage <= GameRun::StageCount(); ++attempt) {
     run.AwaitPage();
-    const int stage = GameRun::StageNumber();
+    if (GameRun::StageNumber() != stage)
+      throw Error(fmt::format("expected stage {}, not {}", stage, GameRun::StageNumber()));
     if (attempt > MaxAttempts) throw Error(fmt::format("stage {} was lost {} times in a row", stage, MaxAttempts));
     run.StartStage();
-    if (player.PlayStage(run)) fmt::print("stage {} cleared at attempt {}\n", stage, std::exchange(attempt, 0));
+    if (player.PlayStage(run)) fmt::print("stage {} cleared at attempt {}\n", stage++, std::exchange(attempt, 0));
     run.TapOn();
-    run.RunFor(0.5);
-    if (GameRun::IsAtTitle() && stage != GameRun::StageCount()) throw Error("the campaign ended before its last stage");
   }
+  run.RunUntil(GameRun::IsAtTitle, "the title");
+  run.RunFor(1);
+  run.Close();
   fmt::print("back at the title after {:.0f} minutes of play\n", run.Host().Now() / 60);
 }
 

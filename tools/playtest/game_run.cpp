@@ -40,6 +40,15 @@ void StoreProgress(const std::filesystem::path& dataFolder, int stage, int itemC
 
 }  // namespace
 
+GameRun::ErrorWatch::ErrorWatch()
+    : _previous(Console::SetSink([this](Severity severity, std::string_view message) {
+        if (severity >= Severity::Error && !_error) _error = message;
+      })) {}
+
+void GameRun::ErrorWatch::ThrowIfAny() const {
+  if (_error) throw Error("the game logged an error: " + *_error);
+}
+
 GameRun::GameRun(const Options& options)
     : _options(options),
       _ownsDataFolder(options.dataFolder.empty()),
@@ -54,16 +63,17 @@ GameRun::GameRun(const Options& options)
   _host.SetScreen({size, {{0, options.notch / 2}, {size.x, size.y - options.notch * 1.5f}}});
   if (options.stage) StoreProgress(_host.DataFolder(), *options.stage, options.itemCount);
   Restart();
-  _previousSink = Console::SetSink([this](Severity severity, std::string_view message) {
-    if (severity >= Severity::Error && !_error) _error = message;
-  });
 }
 
 GameRun::~GameRun() {
-  Console::SetSink(std::move(_previousSink));
   _runtime.reset();
   std::error_code ignored;
   if (_ownsDataFolder) std::filesystem::remove_all(_host.DataFolder(), ignored);
+}
+
+void GameRun::Close() {
+  _runtime.reset();
+  _errors.ThrowIfAny();
 }
 
 void GameRun::Restart() {
@@ -75,7 +85,7 @@ void GameRun::Restart() {
 void GameRun::RunFrame(double seconds) {
   _host.Advance(seconds);
   _runtime->RunFrame();
-  if (_error) throw Error("the game logged an error: " + *_error);
+  _errors.ThrowIfAny();
 }
 
 void GameRun::RunFor(double seconds) {

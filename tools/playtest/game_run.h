@@ -40,7 +40,8 @@ class GameRun {
   ~GameRun();
 
   HeadlessHost& Host() { return _host; }
-  /// Closes the program and starts it again.
+  /// Throws if closing the program logs an error.
+  void Close();
   void Restart();
 
   void RunFrame(double seconds = 1.0 / 60);
@@ -76,12 +77,26 @@ class GameRun {
   void Retire();
 
  private:
+  /// Keeps the first error that is logged while it exists.
+  class ErrorWatch {
+   public:
+    ErrorWatch();
+    ErrorWatch(const ErrorWatch&) = delete;
+    ErrorWatch& operator=(const ErrorWatch&) = delete;
+    ~ErrorWatch() { Console::SetSink(std::move(_previous)); }
+
+    void ThrowIfAny() const;
+
+   private:
+    Console::Sink _previous;
+    std::optional<std::string> _error;
+  };
+
   Options _options;
   bool _ownsDataFolder;
   HeadlessHost _host;
   OffscreenDisplay* _display = nullptr;
-  Console::Sink _previousSink;
-  std::optional<std::string> _error;
+  ErrorWatch _errors;
   std::optional<Runtime> _runtime;
   Vector2 _pointer;
 };

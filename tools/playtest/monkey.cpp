@@ -12,6 +12,8 @@ namespace Playtest {
 namespace {
 
 constexpr double SecondsBetweenTrips = 90;
+// Growth shows only from one visit to the next.
+constexpr int MinVisits = 2;
 
 /// What is in memory while the title rests.
 struct Census {
@@ -30,11 +32,12 @@ class Monkey {
     for (const std::string& path : Assets::Load<StageConfig>("Configs/StageConfig")->StagePaths())
       Assets::Load<Template>(path);
     _run.PassTitle();
-    for (const double end = minutes * 60; _run.Host().Now() < end;) {
-      for (const double trip = std::min(end, _run.Host().Now() + SecondsBetweenTrips); _run.Host().Now() < trip;) Act();
+    for (const double end = minutes * 60; _run.Host().Now() < end || _visits < MinVisits;) {
+      for (const double trip = _run.Host().Now() + SecondsBetweenTrips; _run.Host().Now() < trip;) Act();
       GoToTitle();
       TakeCensus();
     }
+    _run.Close();
     fmt::print("{} actions, {} visits of the title\n", _actions, _visits);
   }
 
@@ -76,7 +79,8 @@ class Monkey {
     } else if (draw < 0.54f) {
       TouchIfShown("Header/Retire");
     } else if (draw < 0.55f) {
-      _run.Host().Post(_random.Value() < 0.5f ? HostEvent(FocusEvent{true}) : HostEvent(PauseEvent{true}));
+      _run.Host().Post(_random.Value() < 0.5f ? HostEvent(FocusEvent{_actions % 2 == 0})
+                                              : HostEvent(PauseEvent{_actions % 2 == 0}));
     } else if (draw < 0.70f && GameRun::CanAim()) {
       _aimer.TakeTurn(_run);
     } else {

@@ -125,10 +125,11 @@ void SaveScreens(GameRun::Options options, const std::filesystem::path& folder) 
   for (int stage = 1; stage <= stageCount; ++stage) {
     options.stage = stage;
     Photographer photographer(options, folder);
-    if (photographer.ShowStage()) {
-      if (!std::exchange(hasSeenTimed, true)) photographer.TourTimedStage();
-    } else if (stage == stageCount) {
+    const bool isTimed = photographer.ShowStage();
+    if (stage == stageCount) {
       photographer.SaveEnding(AimingPlayer(1), true, "last_clear");
+    } else if (isTimed) {
+      if (!std::exchange(hasSeenTimed, true)) photographer.TourTimedStage();
     } else if (stage > 1 && !std::exchange(hasSeenGameOver, true)) {
       photographer.SaveEnding(RandomPlayer(1), false, "game_over");
     }
