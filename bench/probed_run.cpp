@@ -9,13 +9,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/core.h>
+
 #include "engine/core/errors.h"
 
 namespace Bench {
 namespace {
 
-std::vector<std::string> ProbedEnvironment(int frames) {
-  std::vector<std::string> variables{"LD_PRELOAD=" BENCH_FRAME_PROBE, "FRAME_PROBE_FRAMES=" + std::to_string(frames)};
+std::vector<std::string> ProbedEnvironment(int frames, const std::vector<MouseStep>& mouse) {
+  std::string script = "FRAME_PROBE_MOUSE=";
+  for (const auto& [frame, isDown, pixel] : mouse) script += fmt::format("{} {:d} {} {} ", frame, isDown, pixel.x, pixel.y);
+  std::vector<std::string> variables{"LD_PRELOAD=" BENCH_FRAME_PROBE, "FRAME_PROBE_FRAMES=" + std::to_string(frames), script};
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) variables.emplace_back("SDL_VIDEODRIVER=offscreen");
   for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
   return variables;
@@ -40,8 +44,8 @@ std::optional<long> ReadPeakKibibytes(int pipeEnd) {
 
 }  // namespace
 
-ProbedRun RunProbed(std::vector<std::string> command, int frames) {
-  std::vector<std::string> environment = ProbedEnvironment(frames);
+ProbedRun RunProbed(std::vector<std::string> command, int frames, const std::vector<MouseStep>& mouse) {
+  std::vector<std::string> environment = ProbedEnvironment(frames, mouse);
   std::array<int, 2> ends{};
   if (pipe(ends.data()) != 0) throw Engine::IoError("cannot make a pipe");
   posix_spawn_file_actions_t actions;

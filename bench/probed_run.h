@@ -3,7 +3,16 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 namespace Bench {
+
+/// The mouse button goes down or up after a frame, at a pixel counted from the window's top left.
+struct MouseStep {
+  int frame;
+  bool isDown;
+  glm::ivec2 pixel;
+};
 
 struct ProbedRun {
   /// From the start of the process to the last frame.
@@ -13,6 +22,6 @@ struct ProbedRun {
 
 /// Starts a program that draws into an SDL window, and ends it after that many frames. Without a display the window is
 /// off screen. Throws an `IoError` if the program ends sooner.
-ProbedRun RunProbed(std::vector<std::string> command, int frames);
+ProbedRun RunProbed(std::vector<std::string> command, int frames, const std::vector<MouseStep>& mouse = {});
 
 }  // namespace Bench

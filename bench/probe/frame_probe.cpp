@@ -1,25 +1,40 @@
 // Preloaded into a program that is measured from outside. Once FRAME_PROBE_FRAMES frames have been presented, it prints
-// the program's peak resident memory in KiB and ends it.
+// the program's peak resident memory in KiB and ends it. Until then it works the mouse as FRAME_PROBE_MOUSE says: a list
+// of "frame isDown x y".
+
+#include <dlfcn.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include <GLES3/gl3.h>
-#include <dlfcn.h>
+#include <SDL.h>
 
-struct SDL_Window;
+namespace {
 
-extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
-  static const auto swap = reinterpret_cast<decltype(&SDL_GL_SwapWindow)>(dlsym(RTLD_NEXT, "SDL_GL_SwapWindow"));
-  static const char* const frames = std::getenv("FRAME_PROBE_FRAMES");
-  static int presented = 0;
+std::istringstream Variable(const char* name) {
+  const char* value = std::getenv(name);
+  return std::istringstream(value ? value : "");
+}
 
-  swap(window);
-  if (!frames || ++presented < std::atoi(frames)) return;
+void WorkMouse(int frame) {
+  auto script = Variable("FRAME_PROBE_MOUSE");
+  for (int due = 0, isDown = 0, x = 0, y = 0; script >> due >> isDown >> x >> y;) {
+    if (due != frame) continue;
+    SDL_Event event{.button = {.type = isDown ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP,
+                               .button = SDL_BUTTON_LEFT,
+                               .state = static_cast<Uint8>(isDown),
+                               .x = x,
+                               .y = y}};
+    SDL_PushEvent(&event);
+  }
+}
+
+[[noreturn]] void Report() {
   glFinish();
-
   long peak = 0;
   std::ifstream status("/proc/self/status");
   for (std::string word; status >> word;) {
@@ -28,4 +43,15 @@ extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
   std::printf("frame-probe %ld\n", peak);
   std::fflush(stdout);
   std::_Exit(EXIT_SUCCESS);
+}
+
+}  // namespace
+
+void SDL_GL_SwapWindow(SDL_Window* window) {
+  static const auto swap = reinterpret_cast<decltype(&SDL_GL_SwapWindow)>(dlsym(RTLD_NEXT, "SDL_GL_SwapWindow"));
+  static int presented = 0;
+
+  swap(window);
+  WorkMouse(++presented);
+  if (int frames = 0; Variable("FRAME_PROBE_FRAMES") >> frames && presented >= frames) Report();
 }

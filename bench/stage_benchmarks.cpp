@@ -1,0 +1,148 @@
+#include <fstream>
+
+#include "comparison.h"
+#include "engine/render/graphics.h"
+#include "floors/bare_simulation.h"
+#include "playtest/players.h"
+#include "probed_run.h"
+#include "scratch_folder.h"
+
+namespace Bench {
+namespace {
+
+using namespace Engine;
+using Playtest::GameRun;
+
+/// A turn is a second of aiming and a second and a half of flight, with whatever the shot hits.
+constexpr int AimingFrames = 60;
+constexpr int FlightFrames = 90;
+
+/// The game at the first turn of a stage.
+class StageRun : public GameRun {
+ public:
+  explicit StageRun(int stage, std::optional<PixelSize> display = {})
+      : GameRun({.stage = stage, .firstScene = "Game", .display = display}) {
+    AwaitPage();
+    StartStage();
+    RunUntil(CanAim, "the first turn");
+  }
+
+  void Aim() { Pull(Playtest::SlingLevels()[Playtest::SlingLevels().size() / 2]); }
+};
+
+int StageCount() {
+  const StageRun run(1);
+  return GameRun::StageCount();
+}
+
+/// The mean seconds of a frame of the stage's first turn.
+double FrameTimeOf(int stage) {
+  StageRun run(stage);
+  run.Aim();
+  const double aiming = TimeOf(AimingFrames, [&] { run.RunFrame(); });
+  run.LetGo();
+  const double flight = TimeOf(FlightFrames, [&] { run.RunFrame(); });
+  return (aiming * AimingFrames + flight * FlightFrames) / (AimingFrames + FlightFrames);
+}
+
+int BusiestStage() {
+  static const int busiest = [] {
+    std::pair<double, int> slowest;
+    for (int stage = StageCount(); stage >= 1; --stage) {
+      slowest = std::max(slowest, {std::min({FrameTimeOf(stage), FrameTimeOf(stage), FrameTimeOf(stage)}), stage});
+    }
+    return slowest.second;
+  }();
+  return busiest;
+}
+
+void BusiestStageFrame(benchmark::State& state) {
+  const int stage = BusiestStage();
+  BareSimulation bare;
+  Compare(state, 4, [&] { return FrameTimeOf(stage); }, [&] { return TimeOf(240, [&] { bare.RunFrame(); }); });
+  state.counters["stage"] = stage;
+}
+BENCHMARK(BusiestStageFrame)->Iterations(40)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+/// The most that every tenth frame of the stage's first turn takes.
+int DrawCallsOf(int stage) {
+  StageRun run(stage, Layout::Window);
+  auto& display = dynamic_cast<OffscreenDisplay&>(*run.Host().GetDisplay());
+  int most = 0;
+  run.Aim();
+  for (int frame = 0; frame < AimingFrames + FlightFrames; ++frame) {
+    if (frame == AimingFrames) run.LetGo();
+    display.SetDrawing(frame % 10 == 9);
+    run.RunFrame();
+    most = std::max(most, Graphics::DrawCallCount());
+  }
+  return most;
+}
+
+void MostDrawCalls(benchmark::State& state) {
+  constexpr int Limit = 20;
+  std::pair<int, int> most;
+  while (state.KeepRunning()) {
+    for (int stage = StageCount(); stage >= 1; --stage) most = std::max(most, {DrawCallsOf(stage), stage});
+  }
+  state.counters["calls"] = most.first;
+  state.counters["stage"] = most.second;
+  state.counters["limit"] = Limit;
+  Judge(state, most.first <= Limit);
+}
+BENCHMARK(MostDrawCalls)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// Gives consent in the data folder, and returns what the mouse must then do to get from the splash to a shot. A frame
+/// of the real window lasts at least as long as one here.
+std::vector<MouseStep> RehearseShot(const std::filesystem::path& dataFolder, int stage) {
+  GameRun run({.dataFolder = dataFolder, .stage = stage});
+  run.PassTitle();
+  run.Restart();
+
+  std::vector<MouseStep> steps;
+  const auto drag = [&](Vector2 from, Vector2 to) {
+    const auto inWindow = [&](Vector2 point) {
+      const Vector2 share = point / run.Host().GetScreen().size;
+      return PixelSize(Vector2(share.x, 1 - share.y) * Vector2(Layout::Window));
+    };
+    const int frame = static_cast<int>(Clock::FrameCount()) + 20 * static_cast<int>(steps.size() + 1);
+    steps.insert(steps.end(), {{frame, true, inWindow(from)}, {frame + 5, false, inWindow(to)}});
+  };
+  const auto tap = [&](std::string_view button) { drag(GameRun::Find(button).value(), GameRun::Find(button).value()); };
+
+  run.RunFor(3);
+  tap("Title/Start");
+  run.Tap("Title/Start");
+  run.AwaitPage();
+  tap("Page/Start");
+  run.StartStage();
+  run.RunUntil(GameRun::CanAim, "the first turn");
+  drag(GameRun::MidField, GameRun::MidField - Vector2(0, Playtest::SlingLevels().back().MinY() + 10));
+  return steps;
+}
+
+void PeakMemory(benchmark::State& state) {
+  constexpr double LimitMebibytes = 15;
+  // The first stage would stop at its tutorial.
+  const int stage = std::max(BusiestStage(), 2);
+  while (state.KeepRunning()) {
+    const ScratchFolder data;
+    const auto mouse = RehearseShot(data.Path(), stage);
+    const int frames = mouse.back().frame + FlightFrames;
+    const double ours = RunProbed({BENCH_GAME, "--data-dir", data.Path()}, frames, mouse).peakMebibytes;
+    const double floor = RunProbed({BENCH_BARE_WINDOW, "quads"}, frames).peakMebibytes;
+
+    std::string log;
+    std::getline(std::ifstream(data.Path() + "/analytics.jsonl"), log, '\0');
+    if (log.find("\"shot\"") == std::string::npos) return state.SkipWithError("the game did not get as far as a shot");
+    state.counters["ours/MiB"] = ours;
+    state.counters["floor/MiB"] = floor;
+    state.counters["above"] = ours - floor;
+    state.counters["limit"] = LimitMebibytes;
+    Judge(state, ours - floor <= LimitMebibytes);
+  }
+}
+BENCHMARK(PeakMemory)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace Bench
