@@ -5,11 +5,10 @@
 #include <cstdio>
 #include <optional>
 
+#include <fmt/core.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <fmt/core.h>
 
 #include "engine/core/errors.h"
 
@@ -18,8 +17,11 @@ namespace {
 
 std::vector<std::string> ProbedEnvironment(int frames, const std::vector<MouseStep>& mouse) {
   std::string script = "FRAME_PROBE_MOUSE=";
-  for (const auto& [frame, isDown, pixel] : mouse) script += fmt::format("{} {:d} {} {} ", frame, isDown, pixel.x, pixel.y);
-  std::vector<std::string> variables{"LD_PRELOAD=" BENCH_FRAME_PROBE, "FRAME_PROBE_FRAMES=" + std::to_string(frames), script};
+  for (const auto& [frame, isDown, pixel] : mouse)
+    script += fmt::format("{} {:d} {} {} ", frame, isDown, pixel.x, pixel.y);
+  std::vector<std::string> variables{"LD_PRELOAD=" BENCH_FRAME_PROBE, "FRAME_PROBE_FRAMES=" + std::to_string(frames),
+                                     script};
+  variables.emplace_back("SDL_AUDIODRIVER=dummy");
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) variables.emplace_back("SDL_VIDEODRIVER=offscreen");
   for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
   return variables;

@@ -21,7 +21,7 @@ struct ProbedRun {
 };
 
 /// Starts a program that draws into an SDL window, and ends it after that many frames. Without a display the window is
-/// off screen. Throws an `IoError` if the program ends sooner.
+/// off screen; sound goes nowhere. Throws an `IoError` if the program ends sooner.
 ProbedRun RunProbed(std::vector<std::string> command, int frames, const std::vector<MouseStep>& mouse = {});
 
 }  // namespace Bench

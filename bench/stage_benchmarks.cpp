@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "comparison.h"
+#include "engine/core/clock.h"
 #include "engine/render/graphics.h"
 #include "floors/bare_simulation.h"
 #include "playtest/players.h"
@@ -110,7 +111,7 @@ std::vector<MouseStep> RehearseShot(const std::filesystem::path& dataFolder, int
   };
   const auto tap = [&](std::string_view button) { drag(GameRun::Find(button).value(), GameRun::Find(button).value()); };
 
-  run.RunFor(3);
+  run.RunFor(5);
   tap("Title/Start");
   run.Tap("Title/Start");
   run.AwaitPage();

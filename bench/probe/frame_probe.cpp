@@ -1,8 +1,6 @@
 // Preloaded into a program that is measured from outside. Once FRAME_PROBE_FRAMES frames have been presented, it prints
-// the program's peak resident memory in KiB and ends it. Until then it works the mouse as FRAME_PROBE_MOUSE says: a list
-// of "frame isDown x y".
-
-#include <dlfcn.h>
+// the program's peak resident memory in KiB and ends it. Until then it works the mouse as FRAME_PROBE_MOUSE says: a
+// list of "frame isDown x y".
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +10,7 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
 
 namespace {
 
@@ -34,7 +33,6 @@ void WorkMouse(int frame) {
 }
 
 [[noreturn]] void Report() {
-  glFinish();
   long peak = 0;
   std::ifstream status("/proc/self/status");
   for (std::string word; status >> word;) {
@@ -52,6 +50,8 @@ void SDL_GL_SwapWindow(SDL_Window* window) {
   static int presented = 0;
 
   swap(window);
+  // Off screen nothing holds the driver back from queueing frames, which would count as the program's memory.
+  glFinish();
   WorkMouse(++presented);
   if (int frames = 0; Variable("FRAME_PROBE_FRAMES") >> frames && presented >= frames) Report();
 }

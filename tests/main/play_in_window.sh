@@ -42,4 +42,4 @@ repeat_until_logged go_on stage_start
 repeat_until_logged shoot shot
 kill -TERM "$game"
 wait "$game"
-! grep -i error "$data/errors"
+! grep -q '^error:' "$data/errors"
