@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include "engine/core/errors.h"
 #include "engine/platform/application.h"
@@ -46,6 +47,8 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Left to itself the allocator raises this limit, and then keeps the memory in which large pictures were rasterised.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   try {
     return Run(argc, argv);
   } catch (const std::exception& error) {
