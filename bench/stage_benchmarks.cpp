@@ -7,6 +7,7 @@
 #include "playtest/players.h"
 #include "probed_run.h"
 #include "scratch_folder.h"
+#include "support/allocation_counter.h"
 
 namespace Bench {
 namespace {
@@ -92,6 +93,39 @@ void MostDrawCalls(benchmark::State& state) {
   Judge(state, most.first <= Limit);
 }
 BENCHMARK(MostDrawCalls)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The share of the next frames that allocate.
+double AllocatingShareOf(StageRun& run, int frames) {
+  int allocating = 0;
+  for (int frame = 0; frame < frames; ++frame) {
+    const Testing::AllocationCounter allocations;
+    run.RunFrame();
+    allocating += allocations.Count() > 0;
+  }
+  return static_cast<double>(allocating) / frames;
+}
+
+/// No frame of aiming may allocate. In flight those with a hit or the cannon reloading do, so that share is only
+/// reported.
+void AllocatingFrames(benchmark::State& state) {
+  double aiming = 0;
+  double flight = 0;
+  while (state.KeepRunning()) {
+    for (int stage = StageCount(); stage >= 1; --stage) {
+      StageRun run(stage);
+      run.Aim();
+      // The preview lays out its dots first.
+      run.RunFor(3);
+      aiming = std::max(aiming, AllocatingShareOf(run, AimingFrames));
+      run.LetGo();
+      flight = std::max(flight, AllocatingShareOf(run, FlightFrames));
+    }
+  }
+  state.counters["aiming"] = aiming;
+  state.counters["flight"] = flight;
+  Judge(state, aiming == 0);
+}
+BENCHMARK(AllocatingFrames)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// Gives consent in the data folder, and returns what the mouse must then do to get from the splash to a shot. A frame
 /// of the real window lasts at least as long as one here.
