@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "effects/effects_types.h"
+#include "effects/plugin/ks_effect_plugin.h"
+#include "effects/pools/sharable_material_pool.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
@@ -60,7 +63,9 @@ class FieldTest::Driver final : public Component {
   }
 };
 
-FieldTest::FieldTest() : EngineTest({.types = {&GameCoreTypes(), &GamePlayTypes()}}) {
+FieldTest::FieldTest()
+    : EngineTest({.types = {&GameCoreTypes(), &GamePlayTypes(), &Effect::EffectsTypes()},
+                  .onLoad = Effect::KsEffectShaderPreloader::LoadShaders}) {
   WriteAsset("Scenes/Field.json", FieldScene);
   WriteAsset("Ui/Hud.json", SlingAlone);
   WriteAsset("Ui/NextStage.json", "{}");
@@ -147,6 +152,7 @@ void FieldTest::TearDown() {
   EXPECT_EQ(Count<IGameBehaviour>(), 0u);
   EXPECT_TRUE(context.World()->Children().empty());
   EXPECT_EQ(Lifetime::PendingWaitCount(), 0);
+  EXPECT_EQ(Pavik::EffectMaterialGenerator::SharableMaterialPool::LiveKeyCount(), 0);
 }
 
 Handle<Shot> FieldTest::NextShot() const { return Find<Cannon>()->TryGetShot(State<CannonState>()->PeekShotId()); }

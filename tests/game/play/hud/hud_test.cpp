@@ -3,6 +3,8 @@
 #include "app/async/ks_async.h"
 #include "app/ui/ui_types.h"
 #include "app/util/ks_vibrator.h"
+#include "effects/effects_types.h"
+#include "effects/plugin/ks_effect_plugin.h"
 #include "engine/ui/text.h"
 #include "game/core/config/item_config.h"
 #include "game/core/config/stage_config.h"
@@ -11,7 +13,8 @@
 namespace Kesto::Brackle {
 
 HudTest::HudTest() {
-  for (const TypeTable* table : {&UI::UiTypes(), &GamePlayTypes()}) TypeTables::Add(*table);
+  for (const TypeTable* table : {&UI::UiTypes(), &GamePlayTypes(), &Effect::EffectsTypes()}) TypeTables::Add(*table);
+  Effect::KsEffectShaderPreloader::LoadShaders();
   Core::KsAsync::Initialize();
   Core::KsVibrator::CreateInstance();
   _uiSystem = std::make_shared<UI::KsUISystem>(std::make_shared<UI::KsUIConfig>());
