@@ -3,6 +3,7 @@
 #include "effects/pools/sharable_material_pool.h"
 #include "effects/registry/effect_material_generator_system.h"
 #include "engine/core/json_utility.h"
+#include "support/allocation_counter.h"
 #include "support/log_capture.h"
 
 namespace Pavik::EffectMaterialGenerator {
@@ -46,6 +47,22 @@ TEST_F(SlotTest, AChangedKeyExchangesTheMaterialAndDisablingReleasesAll) {
   Destroy(effect);
   RunFrames();
   EXPECT_EQ(SharableMaterialPool::LiveKeyCount(), 0);
+}
+
+TEST_F(SlotTest, AWorldEffectWithoutAGradationPulsesWithoutAllocating) {
+  Engine::SceneObject& effect = SpawnInWorld({.core = Albedo(2)});
+  const auto pulse = [&] {
+    effect.SetActive(false);
+    RunFrames();
+    effect.SetActive(true);
+    RunFrames();
+  };
+  pulse();
+  pulse();
+  const Testing::AllocationCounter allocations;
+  pulse();
+  EXPECT_EQ(allocations.Count(), 0u);
+  EXPECT_EQ(RendererOf(effect).Overrides(0).Find<Engine::Vector4>("_MainTex_ST")->x, 2);
 }
 
 TEST_F(SlotTest, ADisabledTrailSlotSwitchesTrailsOff) {

@@ -8,6 +8,8 @@
 namespace Pavik::EffectMaterialGenerator {
 namespace {
 
+constexpr size_t SlotCount = 2;
+
 void Release(const Engine::Handle<Engine::Material>& material, bool isShared) {
   isShared ? SharableMaterialPool::Release(material) : UniqueMaterialPool::Release(material);
 }
@@ -29,9 +31,7 @@ void MaterialModifier::SetMaterialAsset(Payload& payload) {
   Release(payload.Material, isShared);
   payload.Material = isShared ? SharableMaterialPool::Get(shader, payload.MaterialName)
                               : UniqueMaterialPool::Get(shader, payload.MaterialName);
-  auto materials = payload.Renderer.Materials();
-  materials.at(payload.MaterialIndex) = payload.Material;
-  payload.Renderer.SetMaterials(std::move(materials));
+  payload.Renderer.SetMaterialAt(payload.MaterialIndex, payload.Material);
 }
 
 void MaterialModifier::AddMaterialKeyword(std::string& key, std::string_view shaderName) {
@@ -42,7 +42,8 @@ void MaterialModifier::AddMaterialKeyword(std::string& key, std::string_view sha
 
 void MaterialModifier::OnDisable(Payload& payload) {
   for (const auto& material : payload.Renderer.Materials()) Release(material, payload.UseMaterialPropertyBlock);
-  payload.Renderer.SetMaterials({nullptr, nullptr});
+  if (payload.Renderer.Materials().size() > SlotCount) payload.Renderer.SetMaterials({});
+  for (size_t slot = 0; slot < SlotCount; ++slot) payload.Renderer.SetMaterialAt(slot, nullptr);
 }
 
 }  // namespace Pavik::EffectMaterialGenerator

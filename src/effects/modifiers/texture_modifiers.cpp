@@ -112,11 +112,12 @@ SwitchMaskModifier::SwitchMaskModifier(std::string textureName, const TextureOpt
 
 void SwitchMaskModifier::InitializeValues() {
   _maskThreshold.Initialize(TextureName() + ":MaskThreshold", TextureName() + ThresholdPrefix);
+  _maskTypeId.emplace(TextureName() + "MaskType");
 }
 
 void SwitchMaskModifier::WriteValues(Payload& payload) const {
   Write(_maskThreshold, payload);
-  payload.SetProperty({TextureName() + "MaskType"}, static_cast<float>(_maskType));
+  payload.SetProperty(_maskTypeId.value(), static_cast<float>(_maskType));
 }
 
 void SwitchMaskModifier::ListCustomData(CustomDataList& validList) const {

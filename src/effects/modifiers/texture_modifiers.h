@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "effects/modifiers/named_modifier.h"
@@ -91,6 +92,7 @@ class SwitchMaskModifier final : public OptionalTextureModifier {
 
   ParticleCustomDataFloat _maskThreshold{ParticleCustomDataFloat::Offset::Clamped};
   MaskType _maskType = MaskType::Alpha;
+  std::optional<Engine::PropertyId> _maskTypeId;
 };
 
 /// A mask with a threshold and a sharpness of its edge.

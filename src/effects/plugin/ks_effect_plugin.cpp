@@ -19,7 +19,7 @@ ShaderDescriptorList KsEffectPlugin::ShaderDescriptors() const {
 void KsEffectShaderPreloader::LoadShaders() {
   ShaderTable shaders;
   for (const auto& descriptor : EffectMaterialGeneratorSystem::ShaderDescriptors()) {
-    const std::string name = descriptor->ShaderName();
+    const std::string_view name = descriptor->ShaderName();
     if (!shaders.emplace(name, Engine::Shader::Find(descriptor->ShaderAssetFullName())).second) {
       throw Engine::ArgumentError(fmt::format("Two shader descriptors are named {}.", name));
     }

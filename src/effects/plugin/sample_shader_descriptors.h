@@ -8,32 +8,32 @@ namespace Pavik::EffectMaterialGenerator::Sample {
 
 class SpatialSampleEffectShaderDescriptor final : public IShaderDescriptor {
  public:
-  std::string ShaderName() const override { return "SpatialSample"; }
-  std::string ShaderAssetFullName() const override { return "Pavik/Sample/SpatialEffect"; }
+  std::string_view ShaderName() const override { return "SpatialSample"; }
+  std::string_view ShaderAssetFullName() const override { return "Pavik/Sample/SpatialEffect"; }
   ShaderFlags Flags() const override { return ShaderFlags::Default; }
   ModifierList Modifiers() const override;
 };
 
 class SpatialTrailSampleEffectShaderDescriptor final : public IShaderDescriptor {
  public:
-  std::string ShaderName() const override { return "SpatialTrailSample"; }
-  std::string ShaderAssetFullName() const override { return "Pavik/Sample/SpatialTrailEffect"; }
+  std::string_view ShaderName() const override { return "SpatialTrailSample"; }
+  std::string_view ShaderAssetFullName() const override { return "Pavik/Sample/SpatialTrailEffect"; }
   ShaderFlags Flags() const override { return ShaderFlags::ForTrail; }
   ModifierList Modifiers() const override;
 };
 
 class UISampleEffectShaderDescriptor final : public IShaderDescriptor {
  public:
-  std::string ShaderName() const override { return "UISample"; }
-  std::string ShaderAssetFullName() const override { return "Pavik/Sample/UISampleEffect"; }
+  std::string_view ShaderName() const override { return "UISample"; }
+  std::string_view ShaderAssetFullName() const override { return "Pavik/Sample/UISampleEffect"; }
   ShaderFlags Flags() const override { return ShaderFlags::ForUI; }
   ModifierList Modifiers() const override;
 };
 
 class UITrailSampleEffectShaderDescriptor final : public IShaderDescriptor {
  public:
-  std::string ShaderName() const override { return "UITrailSampleEffect"; }
-  std::string ShaderAssetFullName() const override { return "Pavik/Sample/UITrailSampleEffect"; }
+  std::string_view ShaderName() const override { return "UITrailSampleEffect"; }
+  std::string_view ShaderAssetFullName() const override { return "Pavik/Sample/UITrailSampleEffect"; }
   ShaderFlags Flags() const override { return ShaderFlags::ForTrail | ShaderFlags::ForUI; }
   ModifierList Modifiers() const override;
 };

@@ -15,25 +15,27 @@ using MaterialHandle = Engine::Handle<Engine::Material>;
 struct Pool {
   struct Entry {
     MaterialHandle material;
-    int referenceCount;
+    int referenceCount = 0;
   };
 
-  std::map<std::string, Entry, std::less<>> live;
-  /// The oldest first.
-  std::vector<MaterialHandle> recycled;
+  using Entries = std::map<std::string, Entry, std::less<>>;
+
+  Entries live;
+  /// The oldest first. Whole entries are kept, so that using one again allocates nothing.
+  std::vector<Entries::node_type> recycled;
 
   Pool() { recycled.reserve(InitialPoolCapacity); }
 };
 
 Pool& Current() { return Engine::ProcessState<Pool>(); }
 
-MaterialHandle TakeRecycledOrNew() {
-  auto& recycled = Current().recycled;
-  std::erase_if(recycled, std::logical_not());
-  if (recycled.empty()) return Engine::Assets::Create<Engine::Material>();
-  MaterialHandle oldest = recycled.front();
-  recycled.erase(recycled.begin());
-  return oldest;
+Pool::Entry& AddEntry(std::string_view key) {
+  Pool& pool = Current();
+  if (pool.recycled.empty()) return pool.live[std::string(key)];
+  auto oldest = std::move(pool.recycled.front());
+  pool.recycled.erase(pool.recycled.begin());
+  oldest.key() = key;
+  return pool.live.insert(std::move(oldest)).position->second;
 }
 
 }  // namespace
@@ -58,10 +60,11 @@ MaterialHandle FindFromPool(std::string_view materialName) {
 }
 
 MaterialHandle CreateAndRegisterToPool(const Engine::Handle<Engine::Shader>& shader, std::string_view materialName) {
-  MaterialHandle material = TakeRecycledOrNew();
+  auto& [material, referenceCount] = AddEntry(materialName);
+  if (!material) material = Engine::Assets::Create<Engine::Material>();
   material->SetShader(shader);
-  material->SetName(std::string(materialName));
-  Current().live[material->Name()] = {material, 1};
+  if (material->Name() != materialName) material->SetName(std::string(materialName));
+  ++referenceCount;
   return material;
 }
 
@@ -75,8 +78,7 @@ void Release(const MaterialHandle& material) {
   }
   if (--found->second.referenceCount > 0) return;
   for (const std::string& keyword : std::vector(material->Keywords())) material->SetKeyword(keyword, false);
-  pool.recycled.push_back(material);
-  pool.live.erase(found);
+  pool.recycled.push_back(pool.live.extract(found));
 }
 
 int LiveKeyCount() { return static_cast<int>(Current().live.size()); }

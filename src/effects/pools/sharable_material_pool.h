@@ -19,7 +19,7 @@ void Release(const Engine::Handle<Engine::Material>& material);
 void InitializePool();
 /// The key's material, which is now held once more; or nothing.
 Engine::Handle<Engine::Material> FindFromPool(std::string_view materialName);
-/// The oldest recycled material, or else a new one, held once under the key.
+/// The oldest recycled material, or else a new one, held once under a key that is not live.
 Engine::Handle<Engine::Material> CreateAndRegisterToPool(const Engine::Handle<Engine::Shader>& shader,
                                                          std::string_view materialName);
 

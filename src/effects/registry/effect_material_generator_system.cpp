@@ -35,7 +35,7 @@ struct Registry {
       return;
     }
     for (const auto& descriptor : plugin->ShaderDescriptors()) {
-      const std::string name = Engine::Require(descriptor).ShaderName();
+      const std::string name(Engine::Require(descriptor).ShaderName());
       if (!descriptors.emplace(name, descriptor).second) {
         throw Engine::ArgumentError(fmt::format("Two shader descriptors are named {}.", name));
       }
@@ -97,7 +97,7 @@ void SetupShaders(ShaderTable shaderList) {
 void LoadShaders() {
   ShaderTable shaders;
   for (const auto& descriptor : ShaderDescriptors()) {
-    shaders[descriptor->ShaderName()] = Engine::Shader::Find(descriptor->ShaderAssetFullName());
+    shaders[std::string(descriptor->ShaderName())] = Engine::Shader::Find(descriptor->ShaderAssetFullName());
   }
   SetupShaders(std::move(shaders));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <memory>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "effects/slots/modifier.h"
@@ -24,9 +24,9 @@ class IShaderDescriptor {
   virtual ~IShaderDescriptor() = default;
 
   /// What effects call the shader, and the start of its material keys. Unique within the plug-in.
-  virtual std::string ShaderName() const = 0;
+  virtual std::string_view ShaderName() const = 0;
   /// What `Engine::Shader::Find` calls it.
-  virtual std::string ShaderAssetFullName() const = 0;
+  virtual std::string_view ShaderAssetFullName() const = 0;
   virtual ShaderFlags Flags() const = 0;
   /// New modifiers, in the order in which they run.
   virtual ModifierList Modifiers() const = 0;

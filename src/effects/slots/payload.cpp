@@ -2,22 +2,21 @@
 
 namespace Pavik::EffectMaterialGenerator {
 
-Payload::Payload(std::string shaderName, Engine::ParticleSystem& particleSystem, Engine::Renderer& renderer,
-                 std::string materialName, int materialIndex, bool useMaterialPropertyBlock)
-    : ShaderName(std::move(shaderName)),
+Payload::Payload(std::string_view shaderName, Engine::ParticleSystem& particleSystem, Engine::Renderer& renderer,
+                 std::string_view materialName, int materialIndex, bool useMaterialPropertyBlock)
+    : ShaderName(shaderName),
       ParticleSystem(particleSystem),
       Renderer(renderer),
       MaterialIndex(materialIndex),
       UseMaterialPropertyBlock(useMaterialPropertyBlock),
-      MaterialName(std::move(materialName)) {
+      MaterialName(materialName) {
   if (materialIndex < 0) throw Engine::OutOfRangeError("A material slot cannot be negative.");
   const auto slot = static_cast<size_t>(materialIndex);
-  if (slot >= renderer.Materials().size()) {
-    auto materials = renderer.Materials();
-    materials.resize(slot + 1);
-    renderer.SetMaterials(std::move(materials));
-  }
   Material = renderer.MaterialAt(slot);
+  renderer.SetMaterialAt(slot, Material);
+  // The slot's block is borrowed for its storage, so that an effect can be switched on and off without allocating.
+  if (useMaterialPropertyBlock) std::swap(MaterialPropertyBlock, renderer.Overrides(slot));
+  MaterialPropertyBlock.Clear();
 }
 
 Engine::ParticleSystemRenderer& Payload::ParticleRenderer() const {
@@ -26,8 +25,8 @@ Engine::ParticleSystemRenderer& Payload::ParticleRenderer() const {
   return *renderer;
 }
 
-void Payload::Apply() const {
-  if (UseMaterialPropertyBlock) Renderer.Overrides(MaterialIndex) = MaterialPropertyBlock;
+void Payload::Apply() {
+  if (UseMaterialPropertyBlock) Renderer.Overrides(MaterialIndex) = std::move(MaterialPropertyBlock);
 }
 
 }  // namespace Pavik::EffectMaterialGenerator

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "effects/slots/property_setter.h"
 #include "engine/particles/particle_system_renderer.h"
@@ -9,11 +9,11 @@ namespace Pavik::EffectMaterialGenerator {
 
 /// What the modifiers work on during one update or release of a slot.
 struct Payload {
-  /// Gives the renderer the slot, if it has too few.
-  Payload(std::string shaderName, Engine::ParticleSystem& particleSystem, Engine::Renderer& renderer,
-          std::string materialName, int materialIndex, bool useMaterialPropertyBlock);
+  /// Gives the renderer the slot, if it has too few. The two names are only borrowed.
+  Payload(std::string_view shaderName, Engine::ParticleSystem& particleSystem, Engine::Renderer& renderer,
+          std::string_view materialName, int materialIndex, bool useMaterialPropertyBlock);
 
-  const std::string ShaderName;
+  const std::string_view ShaderName;
   Engine::ParticleSystem& ParticleSystem;
   Engine::Renderer& Renderer;
   /// Starts empty: nothing is carried over from the last update.
@@ -23,7 +23,7 @@ struct Payload {
   const int MaterialIndex;
   const bool UseMaterialPropertyBlock;
   /// The material key.
-  const std::string MaterialName;
+  const std::string_view MaterialName;
 
   /// Throws an `InvalidCastError` if the renderer is of another kind.
   Engine::ParticleSystemRenderer& ParticleRenderer() const;
@@ -35,7 +35,7 @@ struct Payload {
   }
 
   /// Hands the block to the renderer, if blocks are used.
-  void Apply() const;
+  void Apply();
 };
 
 }  // namespace Pavik::EffectMaterialGenerator

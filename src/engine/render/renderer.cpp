@@ -6,6 +6,11 @@ void Renderer::Describe(TypeBuilder<Renderer>& type) {
   type.Base<Drawable>().Field("materials", &Renderer::_materials);
 }
 
+void Renderer::SetMaterialAt(size_t slot, Handle<Material> material) {
+  if (slot >= _materials.size()) _materials.resize(slot + 1);
+  _materials[slot] = std::move(material);
+}
+
 PropertyBlock& Renderer::Overrides(size_t slot) {
   if (slot >= _overrides.size()) _overrides.resize(slot + 1);
   return _overrides[slot];

@@ -15,6 +15,8 @@ class Renderer : public Drawable {
   void SetMaterials(std::vector<Handle<Material>> materials) { _materials = std::move(materials); }
   /// Empty for a slot that has none.
   Handle<Material> MaterialAt(size_t slot) const { return slot < _materials.size() ? _materials[slot] : nullptr; }
+  /// Adds empty slots up to that one, if there are too few.
+  void SetMaterialAt(size_t slot, Handle<Material> material);
 
   /// Values that this renderer alone uses in place of those of the slot's material.
   PropertyBlock& Overrides(size_t slot);
