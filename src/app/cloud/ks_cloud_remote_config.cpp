@@ -43,8 +43,8 @@ int64_t KsCloudRemoteConfig::GetLong(std::string_view key, int64_t defaultValue)
 }
 
 std::string KsCloudRemoteConfig::GetString(std::string_view key, std::string defaultValue) const {
-  const Sdk::ConfigValue* value = Find(key);
-  return value ? value->StringValue() : std::move(defaultValue);
+  if (const Sdk::ConfigValue* value = Find(key)) return value->StringValue();
+  return defaultValue;
 }
 
 double KsCloudRemoteConfig::GetDouble(std::string_view key, double defaultValue) const {

@@ -81,10 +81,9 @@ Task<> KsProtoTransitions<View>::Settle(Task<> transition, CancellationToken tok
   std::exception_ptr error;
   try {
     co_await transition;
-  } catch (const OperationCancelledError&) {
-    // Taken over, or ended with its view or its scene.
   } catch (...) {
-    error = std::current_exception();
+    // A cancellation only means that it was taken over, or ended with its view or its scene.
+    if (!IsCancellation(std::current_exception())) error = std::current_exception();
   }
   if (!token.IsCancellationRequested()) {
     SetState(endState);

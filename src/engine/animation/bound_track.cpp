@@ -12,7 +12,8 @@ namespace {
 
 template <class... Blended>
 int FloatCountOf(const Type& type) {
-  return ((type == TypeOf<Blended>() ? static_cast<int>(sizeof(Blended) / sizeof(float)) : 0) + ...);
+  const size_t bytes = ((type == TypeOf<Blended>() ? sizeof(Blended) : 0) + ...);
+  return static_cast<int>(bytes / sizeof(float));
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ constexpr float Clamp01(float value) { return value < 0 ? 0 : value > 1 ? 1 : va
 template <std::integral Integer = int, std::floating_point Real>
 constexpr Integer SaturatingCast(Real value) {
   using Limits = std::numeric_limits<Integer>;
-  if (value != value) return 0;
+  if (value != value) return 0;  // NOLINT(misc-redundant-expression)
   if (value <= static_cast<Real>(Limits::min())) return Limits::min();
   if (value >= static_cast<Real>(Limits::max())) return Limits::max();
   return static_cast<Integer>(value);

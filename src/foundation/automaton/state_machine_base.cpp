@@ -75,7 +75,7 @@ void StateMachineBase::AppendState(const StringId& name, const std::shared_ptr<I
   if (_entries.Count() > MaxIndex) throw Engine::OutOfRangeError("The machine has no id left for another state.");
   const StateId id(_entries.Count());
   Engine::Require(state).SetId(id);
-  const std::string text = name.Value();
+  const std::string text = name.Value();  // NOLINT(performance-unnecessary-copy-initialization): `name` may move.
   AddStateInternal(_entries.Add({.Name = name, .State = state}), *state);
   if (!text.empty() && !_nameToState.emplace(text, id).second) {
     throw Engine::ArgumentError(fmt::format("A state is already named {}.", text));

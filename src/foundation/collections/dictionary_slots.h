@@ -25,7 +25,7 @@ class DictionarySlots {
   struct Identity {
     Identity() = default;
     Identity(const Identity&) {}
-    Identity& operator=(const Identity&) {
+    Identity& operator=(const Identity&) {  // NOLINT(bugprone-unhandled-self-assignment)
       ++version;
       return *this;
     }

@@ -66,8 +66,10 @@ void WorldCollider::Build(WorldBody* carrier) {
 
   const ColliderShape shape = _owner.Shape();
   std::vector<b2Vec2> points;
-  for (const Vector2& point : shape.points)
+  points.reserve(shape.points.size());
+  for (const Vector2& point : shape.points) {
     points.push_back(ToBox2D(_frame[0] * point.x + _frame[1] * point.y + _frame[2]));
+  }
   if (!std::ranges::all_of(points, &b2Vec2::IsValid)) return;
 
   if (shape.kind == ColliderShape::Kind::Circle) {

@@ -17,7 +17,7 @@ class WorldCollider {
 
   static WorldCollider& Of(b2Fixture& fixture) {
     return *reinterpret_cast<WorldCollider*>(fixture.GetUserData().pointer);
-  }  // NOLINT(performance-no-int-to-ptr)
+  }
 
   Collider& Owner() const { return _owner; }
   const WorldBody* Carrier() const { return _carrier; }

@@ -81,9 +81,7 @@ int StateOf(const DrawList::Batch& batch, PropertyId id, State fallback) {
   return SaturatingCast(ValueOf(batch, id, static_cast<float>(static_cast<int>(fallback))));
 }
 
-const void* BufferOffset(size_t bytes) {
-  return reinterpret_cast<const void*>(bytes);
-}  // NOLINT(performance-no-int-to-ptr)
+const void* BufferOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 void SetEnabled(GLenum capability, bool isEnabled) { isEnabled ? glEnable(capability) : glDisable(capability); }
 
