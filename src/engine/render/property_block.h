@@ -29,11 +29,15 @@ class PropertyBlock {
 
   bool IsEmpty() const { return _entries.empty(); }
   void Clear() { _entries.clear(); }
+  /// The same values, set in the same order.
+  bool operator==(const PropertyBlock&) const = default;
 
  private:
   struct Entry {
     PropertyId id;
     Value value;
+
+    bool operator==(const Entry&) const = default;
   };
 
   void Set(PropertyId id, Value value) {

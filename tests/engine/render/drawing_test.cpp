@@ -266,6 +266,23 @@ TEST_F(MeshDrawingTest, EachSubMeshTakesItsMaterialsKeywordsPropertiesAndBlendin
   Draw();
   EXPECT_EQ(At({290, 110}), (Pixel{255, 0, 255, 255}));
   EXPECT_EQ(At({190, 290}), Blue);
+
+  // Alike, the halves share a call, also when they are of different meshes.
+  MeshRenderer& other = Square("Plain");
+  for (const int vertex : {0, 1, 2, 3}) {
+    const Vector4 position = other.mesh->Get(VertexAttribute::Position, vertex);
+    other.mesh->Set(VertexAttribute::Position, vertex, position + Vector4(3, 0, 0, 0));
+  }
+  for (MeshRenderer* renderer : {&square, &other}) {
+    renderer->SetMaterials(std::vector(2, square.MaterialAt(1)));
+    for (const size_t slot : {0, 1}) renderer->Overrides(slot).SetColor("_Color", {1, 0, 0, 1});
+  }
+  other.Overrides(1).SetColor("_Color", {0, 1, 0, 1});
+  Draw();
+  EXPECT_EQ(Graphics::DrawCallCount(), 2);
+  for (const Vector2& point : {Vector2(190, 290), {290, 110}, {490, 290}})
+    EXPECT_EQ(At(point), (Pixel{255, 0, 255, 255}));
+  EXPECT_EQ(At({590, 110}), (Pixel{0, 255, 255, 255}));
 }
 
 TEST_F(MeshDrawingTest, AShaderThatDoesNotCompileIsReportedOnce) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "engine/core/clock.h"
+#include "engine/core/pooled_list.h"
 
 namespace Engine {
 namespace {
@@ -85,6 +86,23 @@ const void* BufferOffset(size_t bytes) { return reinterpret_cast<const void*>(by
 
 void SetEnabled(GLenum capability, bool isEnabled) { isEnabled ? glEnable(capability) : glDisable(capability); }
 
+bool AreDrawnAlike(const DrawList::Batch& a, const DrawList::Batch& b) {
+  return a.mesh && b.mesh && a.material == b.material && a.stencil == b.stencil && a.toWorld == b.toWorld &&
+         a.texCoordCount == b.texCoordCount && std::ranges::equal(a.mesh->Layout(), b.mesh->Layout()) &&
+         (a.overrides && b.overrides ? *a.overrides == *b.overrides : a.overrides == b.overrides);
+}
+
+/// The first batch, and those after it that can share its call.
+std::span<const DrawList::Batch> FirstRun(std::span<const DrawList::Batch> batches) {
+  size_t count = 1;
+  int vertices = batches.front().mesh ? batches.front().mesh->VertexCount() : 0;
+  for (; count < batches.size() && AreDrawnAlike(batches.front(), batches[count]); ++count) {
+    vertices += batches[count].mesh->VertexCount();
+    if (vertices > Mesh::MaxVertexCount) break;
+  }
+  return batches.first(count);
+}
+
 struct GlTexture {
   GLuint name = 0;
   std::optional<std::pair<WrapMode, FilterMode>> sampling;
@@ -129,11 +147,38 @@ int GlDevice::Draw(const DrawList& list) {
   _hasDepth = false;
   _hasStencil = false;
   UploadQuads(list.Vertices());
-  for (const DrawList::Batch& batch : list.Batches()) {
+  int calls = 0;
+  for (auto rest = list.Batches(); !rest.empty(); ++calls) {
+    const auto run = FirstRun(rest);
+    rest = rest.subspan(run.size());
+    const DrawList::Batch batch = run.size() == 1 ? run.front() : Join(run);
     SetRenderState(batch);
     batch.mesh ? DrawMesh(batch, list.GetView()) : DrawQuads(batch, list.GetView());
   }
-  return static_cast<int>(list.Batches().size());
+  return calls;
+}
+
+DrawList::Batch GlDevice::Join(std::span<const DrawList::Batch> batches) {
+  int vertexCount = 0;
+  for (const DrawList::Batch& batch : batches) vertexCount += batch.mesh->VertexCount();
+  _joined.SetLayout(batches.front().mesh->Layout(), vertexCount);
+
+  PooledList<uint16_t> indices;
+  for (int first = 0; const DrawList::Batch& batch : batches) {
+    for (int stream = 0; stream < Mesh::StreamCount; ++stream) {
+      std::ranges::copy(batch.mesh->Stream(stream), _joined.Stream(stream).begin() + first * _joined.Stride(stream));
+    }
+    for (const uint16_t index : batch.mesh->Indices().subspan(batch.subMesh.firstIndex, batch.subMesh.indexCount)) {
+      indices.push_back(first + index);
+    }
+    first += batch.mesh->VertexCount();
+  }
+  _joined.SetIndices(indices);
+
+  DrawList::Batch joined = batches.front();
+  joined.mesh = &_joined;
+  joined.subMesh = _joined.SubMeshes().front();
+  return joined;
 }
 
 void GlDevice::UploadQuads(std::span<const QuadVertex> vertices) {

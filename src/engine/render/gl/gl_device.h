@@ -18,7 +18,7 @@ class GlDevice {
   ~GlDevice();
 
   void Clear(const Viewport& viewport, Color background);
-  /// Returns the number of draw calls.
+  /// Meshes that follow each other and are drawn alike share a call. Returns the number of calls.
   int Draw(const DrawList& list);
 
  private:
@@ -33,6 +33,8 @@ class GlDevice {
 
   void UploadQuads(std::span<const QuadVertex> vertices);
   void DrawQuads(const DrawList::Batch& batch, const View& view);
+  /// Good until the next call.
+  DrawList::Batch Join(std::span<const DrawList::Batch> batches);
   void DrawMesh(const DrawList::Batch& batch, const View& view);
   void UploadMesh(const Mesh& mesh);
   const GlProgram& ProgramFor(const Material& material);
@@ -55,6 +57,7 @@ class GlDevice {
   bool _hasDepth = false;
   bool _hasStencil = false;
   Texture _white;
+  Mesh _joined;
   std::optional<GlProgram> _quadProgram;
   std::optional<GlProgram> _maskProgram;
   std::list<Variant> _variants;
