@@ -12,8 +12,6 @@ namespace Playtest {
 namespace {
 
 constexpr double SecondsBetweenTrips = 90;
-// Growth shows only from one visit to the next.
-constexpr int MinVisits = 2;
 
 /// What is in memory while the title rests.
 struct Census {
@@ -21,7 +19,13 @@ struct Census {
   int waits;
   /// After an opt-out the title keeps waiting for an id that never comes.
   bool isOptOut;
+  /// The first effect on a canvas makes a camera, meshes and materials, which all later ones share.
+  bool hasShownCanvasEffect;
 };
+
+bool HasGrown(const Census& before, const Census& now) {
+  return now.objects > before.objects || (now.waits > before.waits && now.isOptOut == before.isOptOut);
+}
 
 class Monkey {
  public:
@@ -32,7 +36,7 @@ class Monkey {
     for (const std::string& path : Assets::Load<StageConfig>("Configs/StageConfig")->StagePaths())
       Assets::Load<Template>(path);
     _run.PassTitle();
-    for (const double end = minutes * 60; _run.Host().Now() < end || _visits < MinVisits;) {
+    for (const double end = minutes * 60; _run.Host().Now() < end || _comparisons == 0;) {
       for (const double trip = _run.Host().Now() + SecondsBetweenTrips; _run.Host().Now() < trip;) Act();
       GoToTitle();
       TakeCensus();
@@ -114,11 +118,15 @@ class Monkey {
     // A touch that was under way when the scene changed may have started the game again.
     if (!GameRun::IsAtTitle()) return;
     ++_visits;
-    const Census now{Object::InstanceCount(), Lifetime::PendingWaitCount(), Core::KsCommonPlayerStorage::IsOptOut()};
-    if (_last && (now.objects > _last->objects || (now.waits > _last->waits && now.isOptOut == _last->isOptOut))) {
-      throw Error(
-          fmt::format("between two visits of the title the objects went from {} to {}, and the waits from {} to {}",
-                      _last->objects, now.objects, _last->waits, now.waits));
+    const Census now{Object::InstanceCount(), Lifetime::PendingWaitCount(), Core::KsCommonPlayerStorage::IsOptOut(),
+                     static_cast<bool>(Scenes::FindObject("UIOverlayEffectCamera", Search::IncludeInactive))};
+    if (_last && now.hasShownCanvasEffect == _last->hasShownCanvasEffect) {
+      ++_comparisons;
+      if (HasGrown(*_last, now)) {
+        throw Error(
+            fmt::format("between two visits of the title the objects went from {} to {}, and the waits from {} to {}",
+                        _last->objects, now.objects, _last->waits, now.waits));
+      }
     }
     _last = now;
     _run.PassTitle();
@@ -130,6 +138,7 @@ class Monkey {
   std::optional<Census> _last;
   int _actions = 0;
   int _visits = 0;
+  int _comparisons = 0;
 };
 
 }  // namespace
