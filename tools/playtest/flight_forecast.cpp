@@ -48,7 +48,8 @@ void FlightForecast::Observe(double now) {
 }
 
 void FlightForecast::Add(const Collider& collider, Vector2 velocity) {
-  const auto [kind, points, radius] = collider.Shape();
+  auto [kind, points, center, radius] = collider.Shape();
+  if (kind == ColliderShape::Kind::Circle) points = {center};
   const Transform& transform = collider.GetTransform();
   const auto kick = collider.Owner().GetComponentInParent<Bumper>() ? std::optional(BumperSpeed) : std::nullopt;
   for (size_t i = kind == ColliderShape::Kind::Chain ? 1 : 0; i < points.size(); ++i) {

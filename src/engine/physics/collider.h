@@ -28,12 +28,14 @@ class IContactListener {
   virtual void OnAreaEnter(Collider& /*other*/) {}
 };
 
-/// A collider's form in its object's space: a circle around one point, a convex polygon, or an open chain of lines.
+/// A collider's form in its object's space: a circle, a convex polygon, or an open chain of lines.
 struct ColliderShape {
   enum class Kind { Circle, Polygon, Chain };
 
   Kind kind;
+  /// None for a circle, so that one which grows or shrinks on every step allocates nothing.
   std::vector<Vector2> points;
+  Vector2 center{};
   float radius = 0;
 };
 
@@ -72,7 +74,7 @@ class CircleCollider final : public Collider {
 
   /// Before the transform's scale.
   float Radius() const { return _radius; }
-  ColliderShape Shape() const override { return {ColliderShape::Kind::Circle, {_offset}, _radius}; }
+  ColliderShape Shape() const override { return {ColliderShape::Kind::Circle, {}, _offset, _radius}; }
 
  private:
   float _radius = 0.5f;

@@ -65,16 +65,15 @@ void WorldCollider::Build(WorldBody* carrier) {
   }
 
   const ColliderShape shape = _owner.Shape();
-  std::vector<b2Vec2> points;
-  points.reserve(shape.points.size());
-  for (const Vector2& point : shape.points) {
-    points.push_back(ToBox2D(_frame[0] * point.x + _frame[1] * point.y + _frame[2]));
-  }
-  if (!std::ranges::all_of(points, &b2Vec2::IsValid)) return;
+  const auto onBody = [&](Vector2 point) { return ToBox2D(_frame[0] * point.x + _frame[1] * point.y + _frame[2]); };
+  const b2Vec2 center = onBody(shape.center);
+  std::vector<b2Vec2> points(shape.points.size());
+  std::ranges::transform(shape.points, points.begin(), onBody);
+  if (!center.IsValid() || !std::ranges::all_of(points, &b2Vec2::IsValid)) return;
 
   if (shape.kind == ColliderShape::Kind::Circle) {
     b2CircleShape circle;
-    circle.m_p = points.front();
+    circle.m_p = center;
     circle.m_radius = shape.radius * std::max(glm::length(_frame[0]), glm::length(_frame[1]));
     if (circle.m_radius >= MinThickness) AddFixture(circle);
   } else if (shape.kind == ColliderShape::Kind::Chain) {
