@@ -84,6 +84,7 @@ class AQnSwitchableTaskList : public Engine::IDisposable {
   /// Walks the tasks that are registered now.
   auto begin() const {
     std::vector<TaskPtr> tasks;
+    tasks.reserve(mTasks.size());
     for (const auto& [id, task] : mTasks) tasks.push_back(task);
     return Snapshot(std::move(tasks)).begin();
   }

@@ -1,5 +1,6 @@
 #include "app/ui/ks_proto_button.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "app/ui/ui_test.h"
@@ -151,7 +152,7 @@ TEST_F(Buttons, EachChangePlaysItsClipAndAToggleKeepsItsLook) {
   std::string clips;
   for (const std::string look : {"init", "touchDown", "touchUpInside", "enabled", "disabled", "selected"}) {
     WriteFade(look, 0, 1);
-    clips += "\"" + look + "Clip\": \"" + look + "\", ";
+    clips += fmt::format(R"("{0}Clip": "{0}", )", look);
   }
   KsProtoButton& button = Show(clips + R"("buttonType": "CancellableSelected")");
   const auto leave = [&] {

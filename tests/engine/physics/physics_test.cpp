@@ -60,6 +60,7 @@ class PhysicsTest : public Testing::EngineTest {
     std::vector<CastHit> hits(room);
     hits.resize(Physics::CircleCast(origin, 0.1f, direction, hits, 100, layers));
     std::vector<std::string> names;
+    names.reserve(hits.size());
     for (const CastHit& hit : hits) names.push_back(hit.collider->Owner().Name());
     return names;
   }

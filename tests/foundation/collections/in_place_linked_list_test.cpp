@@ -35,7 +35,7 @@ class InPlaceLinkedListTest : public testing::Test {
 };
 
 TEST_F(InPlaceLinkedListTest, RemovesFromAnyPlaceWithoutAllocating) {
-  for (auto [removed, first, last] : {std::tuple{a, b, c}, {b, a, c}, {c, a, b}}) {
+  for (const auto& [removed, first, last] : {std::tuple{a, b, c}, {b, a, c}, {c, a, b}}) {
     const Testing::AllocationCounter allocations;
     for (const NodePtr& node : {a, b, c}) list.AddLast(node);
     list.Remove(removed);

@@ -52,6 +52,7 @@ TEST(RuntimeType, GivesThreadsOneRecord) {
   std::array<const RuntimeType*, 4> records{};
   {
     std::vector<std::jthread> threads;
+    threads.reserve(records.size());
     for (auto& record : records) threads.emplace_back([&] { record = &RuntimeTypeManager::Get(TypeOf<Fresh<3>>()); });
   }
   EXPECT_THAT(records, testing::Each(&RuntimeTypeOf<Fresh<3>>::Value()));

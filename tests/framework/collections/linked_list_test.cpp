@@ -59,7 +59,7 @@ using Lists = testing::Types<QnLinkedList<Bead>, QnMultipleLinkedList<Bead>>;
 TYPED_TEST_SUITE(LinkedListTest, Lists);
 
 TYPED_TEST(LinkedListTest, RemovesAnywhereAndLinksAgainWithoutAllocating) {
-  for (auto [bead, after] : {std::pair{this->b, "acb"}, {this->a, "cba"}, {this->a, "cba"}}) {
+  for (const auto& [bead, after] : {std::pair{this->b, "acb"}, {this->a, "cba"}, {this->a, "cba"}}) {
     const Testing::AllocationCounter allocations;
     EXPECT_TRUE(this->list.Remove(bead));
     EXPECT_FALSE(this->list.Remove(bead));

@@ -14,6 +14,7 @@ class QnTaskHelperTest : public Testing::EngineTest {
   Engine::Task<std::vector<int>> WaitInBatchesOf(int size) {
     sources = {};
     std::vector<Engine::Task<int>> tasks;
+    tasks.reserve(sources.size());
     for (const auto& source : sources) tasks.push_back(source.GetTask());
     return QnTaskHelper::WhenAll(tasks, size);
   }

@@ -16,6 +16,7 @@ struct FileUtilityTest : Testing::EngineTest {
 
   std::vector<std::string> Relative(const std::vector<QnPathString>& paths) const {
     std::vector<std::string> names;
+    names.reserve(paths.size());
     for (const QnPathString& path : paths) names.push_back(path.ToString().substr(At("").size()));
     return names;
   }
