@@ -3,6 +3,7 @@
 #include <exception>
 #include <string_view>
 
+#include "engine/core/console.h"
 #include "engine/core/disposable.h"
 
 namespace Quarn::Core {

@@ -44,8 +44,8 @@ class AQnHandleManagedTaskList : public Detail::QueuedTaskList<TTask> {
   }
 
  protected:
-  // At most `limit` tasks stay active; 0 or less means any number.
-
+  /// With a handle manager of its own, of `maxTaskNum` slots. At most `limit` tasks stay active; 0 or less means any
+  /// number.
   AQnHandleManagedTaskList(uint16_t type, int maxTaskNum, int limit)
       : AQnHandleManagedTaskList(std::make_shared<HandleManager>(type, maxTaskNum), limit) {
     _ownsHandleManager = true;

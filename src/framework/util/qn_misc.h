@@ -39,6 +39,7 @@ std::vector<uint8_t> Decompress(std::span<const uint8_t> bytes);
 /// sharing and circles survive.
 template <class T>
 std::vector<uint8_t> SerializeToBinary(const std::shared_ptr<T>& object) {
+  // The records that the codecs meet while it lives are numbered by it.
   Detail::BinaryGraph graph;
   return Detail::BinaryGraph::Encode(Engine::Codec<std::shared_ptr<T>>::Write(object));
 }
@@ -48,6 +49,7 @@ std::vector<uint8_t> SerializeToBinary(const std::shared_ptr<T>& object) {
 template <class T>
 std::shared_ptr<T> DeserializeFromBinary(std::span<const uint8_t> bytes) {
   const Engine::Json document = Detail::BinaryGraph::Decode(bytes);
+  // The records that the codecs meet while it lives are numbered by it.
   Detail::BinaryGraph graph;
   std::shared_ptr<T> object;
   Engine::Codec<std::shared_ptr<T>>::Read(object, Engine::JsonReader(document));
