@@ -16,6 +16,7 @@
 // }
 namespace Quarn::Core {
 
+/// The base of an entry of a master table, by whose stored "id" it is found.
 class MasterEntryBase {
  public:
   static void Describe(Engine::TypeBuilder<MasterEntryBase>& type) { type.Field("id", &MasterEntryBase::id); }

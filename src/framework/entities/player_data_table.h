@@ -11,6 +11,7 @@
 
 namespace Quarn::Core {
 
+/// The base of an entry of a player's table, by whose id it is found and replaced.
 class PlayerDataEntryBase {
  public:
   static void Describe(Engine::TypeBuilder<PlayerDataEntryBase>& type) { type.Field("mId", &PlayerDataEntryBase::mId); }

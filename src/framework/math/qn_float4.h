@@ -4,6 +4,7 @@
 
 namespace Quarn::Core {
 
+/// Four components, such as the weights of `QnMathInterpolation`. A rotation is a `QnQuaternion`.
 struct QnFloat4 : QnVector<QnFloat4, 4> {
   static const QnFloat4 Zero, One;
 

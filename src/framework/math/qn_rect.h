@@ -4,6 +4,7 @@
 
 namespace Quarn::Core {
 
+/// A rectangle in the plane, along the axes. The constructor takes both minimums first, unlike the fields' order.
 struct QnRect {
   constexpr QnRect() = default;
   constexpr QnRect(float xMin, float yMin, float xMax, float yMax) : XMin(xMin), XMax(xMax), YMin(yMin), YMax(yMax) {}

@@ -5,6 +5,7 @@
 
 namespace Quarn::Core {
 
+/// What the random points and the lotteries draw from. `QnXorShift` is the one kind there is.
 class IQnRandomGenerator {
  public:
   virtual ~IQnRandomGenerator() = default;

@@ -6,6 +6,7 @@
 
 namespace Quarn::Core {
 
+/// Asks for the state with the given id, and carries the data that the state is to be entered with.
 struct QnFSMStateTransitionRequest {
   QnFSMStateTransitionRequest() = default;
   explicit QnFSMStateTransitionRequest(int nextStateId, Engine::DisposablePtr nextUserData = nullptr)

@@ -15,6 +15,7 @@
 // dispatcher.DispatchDeferredRequests();
 namespace Quarn::Core {
 
+/// Something to be delivered to the receivers of its own class.
 class IQnRequest {
  public:
   virtual ~IQnRequest() = default;

@@ -4,6 +4,7 @@
 
 namespace Quarn::Core {
 
+/// Where a task stands with its list.
 enum class QnTaskState : int32_t {
   New = 0,
   /// Queued for adding.

@@ -18,6 +18,7 @@ class IQnCacheKey {
   virtual bool IsValid() const = 0;
 };
 
+/// The count of users that a cached value carries, and that a cache changes in place.
 struct QnCacheContext {
   int32_t ReferenceCount = 0;
 
@@ -32,6 +33,7 @@ class IQnCacheValue {
   virtual bool IsPermanently() const = 0;
 };
 
+/// Whether `AddOrReference` put the given value in, counted a user of the one already there, or did neither.
 enum class QnAddOrReferenceResult { Failed = 0, Add = 1, Reference = 2 };
 
 /// Values by key, each of which stays until its last user has removed it. A cache never disposes a value: it hands the

@@ -9,6 +9,7 @@
 
 namespace Quarn::Core {
 
+/// Kinds of module, as flags, so that a search may ask for several at once.
 enum class QnAssemblyCategories {
   None = 0,
   System = 1,

@@ -11,6 +11,7 @@
 
 namespace Quarn::Core {
 
+/// The number of a type's `QnRunTimeType`, to key tables by; 0 stands for no type.
 struct QnRunTimeTypeId {
   static const QnRunTimeTypeId Invalid;
 

@@ -56,6 +56,7 @@ class QnRunTimeTypePropertyAccessor final : public IQnRunTimeTypeVariableAccesso
   const Engine::Member& _property;
 };
 
+/// Reads and writes one stored field through its description.
 class QnRunTimeTypeFieldAccessor final : public IQnRunTimeTypeVariableAccessor {
  public:
   explicit QnRunTimeTypeFieldAccessor(const Engine::Field& field) : mFieldInfo(field) {}
