@@ -2,6 +2,7 @@
 
 #include "engine/render/material.h"
 
+/// The choices of `BlendSettingModifier`, and how they become the engine's blend and cull values.
 namespace Pavik::EffectMaterialGenerator::MaterialSettingsConstants {
 
 enum class OpacityType { Opaque, Transparent };

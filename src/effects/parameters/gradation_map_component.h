@@ -14,6 +14,7 @@ enum class GradationMapResolution { Size16 = 16, Size32 = 32, Size64 = 64 };
 
 void Describe(Engine::TypeBuilder<GradationMapResolution>& type);
 
+/// The ids of the properties named after one gradation map, made once for each name (`IdCacheOf`).
 struct GradationMapIdCache {
   explicit GradationMapIdCache(const std::string& mapName);
 

@@ -23,6 +23,7 @@ struct TextureOptions {
   ParticleCustomDataUsage scrollV = ParticleCustomDataUsage::None;
 };
 
+/// The ids of the properties named after one texture, and its keyword, made once for each name (`IdCacheOf`).
 struct TexturePropertyIdCache {
   explicit TexturePropertyIdCache(const std::string& textureName);
 

@@ -13,6 +13,7 @@ enum class ChannelUsage { R = 1, RG, RGB, RGBA };
 void Describe(Engine::TypeBuilder<AnimationType>& type);
 void Describe(Engine::TypeBuilder<ChannelUsage>& type);
 
+/// The ids of the sheet properties named after one texture, made once for each name (`IdCacheOf`).
 struct TextureSheetAnimationPropertyIdCache {
   explicit TextureSheetAnimationPropertyIdCache(const std::string& textureName);
 

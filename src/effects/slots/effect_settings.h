@@ -31,7 +31,8 @@ class IEffectSettings {
   virtual void BuildCustomDataLabelsInfo(CustomDataLabels& labels) const = 0;
 };
 
-/// A slot that is disabled, or whose shader name is not registered, leaves the renderer alone.
+/// One material slot: whether it is used, its shader, and that shader's modifiers with their authored values. A slot
+/// that is disabled, or whose shader name is not registered, leaves the renderer alone.
 class BaseEffectSettings : public IEffectSettings {
  public:
   static void Describe(Engine::TypeBuilder<BaseEffectSettings>& type);
