@@ -155,6 +155,12 @@ Task<> KsBootScene::OnSettings() {
   co_await _optOutDialogController->ShowAsync();
 }
 
+void KsBootScene::OnOptOutClosed() {
+  SetTitleEnabled(true);
+  // An opt-out has erased the advertising id that the title shows.
+  if (_titleScreen) ShowTitleInfo();
+}
+
 void KsBootScene::SetTitleEnabled(bool isEnabled) {
   if (_titleScreen) _titleScreen->ChangeUIEnabled(isEnabled);
 }
@@ -172,12 +178,16 @@ Task<> KsBootScene::InitializeGame(bool isFirstBoot) {
 Task<> KsBootScene::UpdateTitleInfo(CancellationToken token) {
   for (bool hasBothIds = false; _titleScreen && !hasBothIds;) {
     token.ThrowIfCancellationRequested();
-    const auto cloudId = TryGetCloudIdText();
-    const auto attributionId = TryGetAttributionIdText();
-    hasBothIds = cloudId && attributionId;
-    _titleScreen->SetInfoText(cloudId.value_or(""), attributionId.value_or(""));
+    hasBothIds = ShowTitleInfo();
     co_await Delay(TitleInfoMilliseconds, token);
   }
+}
+
+bool KsBootScene::ShowTitleInfo() {
+  const auto cloudId = TryGetCloudIdText();
+  const auto attributionId = TryGetAttributionIdText();
+  _titleScreen->SetInfoText(cloudId.value_or(""), attributionId.value_or(""));
+  return cloudId && attributionId;
 }
 
 std::optional<std::string> KsBootScene::TryGetCloudIdText() {

@@ -36,12 +36,14 @@ class KsBootScene final : public Component {
   void LandTitleScreen();
   void OnStartGame();
   Task<> OnSettings();
-  void OnOptOutClosed() { SetTitleEnabled(true); }
+  void OnOptOutClosed();
   void SetTitleEnabled(bool isEnabled);
   void ReleaseStartGuard();
   static Task<> InitializeGame(bool isFirstBoot);
 
   Task<> UpdateTitleInfo(CancellationToken token);
+  /// Tells whether both ids were there to show.
+  bool ShowTitleInfo();
   static std::optional<std::string> TryGetCloudIdText();
   static std::optional<std::string> TryGetAttributionIdText();
 

@@ -37,6 +37,10 @@ class BootTest : public Testing::EngineTest {
   BootTest() : EngineTest(BootProgram()) { WriteAsset("Scenes/Landing.json", "{}"); }
 
   static bool Shows(std::string_view name) { return static_cast<bool>(Scenes::FindObject(name)); }
+  static bool ShowsText(const std::string& text) {
+    return std::ranges::any_of(Scenes::FindComponents<Text>(),
+                               [&](const auto& label) { return label->GetText() == text; });
+  }
   void WaitOutSplash() { RunSeconds(4); }
 
   /// `path` starts with the name of an active object.
@@ -114,10 +118,13 @@ TEST_F(BootTest, AnOptOutSurvivesARestartAndLeavesAnalyticsOn) {
   Agree("Consent");
   log("before");
   EXPECT_THAT(Contents("attribution.jsonl"), HasSubstr("before"));
+  const std::string advertisingId = Sdk::Attribution().AdvertisingId();
+  EXPECT_TRUE(ShowsText(advertisingId));
   Tap("Title/Settings");
   Tap("Tracking/OptOut");
   EXPECT_TRUE(Shows("Success"));
   Tap("Panel/Close");
+  EXPECT_FALSE(ShowsText(advertisingId));
   Tap("Title/Start");
   EXPECT_EQ(Scenes::CurrentName(), "Landing");
 
@@ -129,6 +136,29 @@ TEST_F(BootTest, AnOptOutSurvivesARestartAndLeavesAnalyticsOn) {
   log("after");
   EXPECT_THAT(Contents("attribution.jsonl"), Not(HasSubstr("event")));
   EXPECT_THAT(Contents("analytics.jsonl"), HasSubstr(R"("event":"after","params":{"stage":3})"));
+}
+
+TEST_F(BootTest, ABootSceneWithoutTemplatesStartsByItselfAndRunsItsHooks) {
+  WriteAsset("Scenes/Bare.json",
+             R"({"children": [{"components": {"KsBootScene": {"autoStart": true, "autoStartDelay": 0.5}}}]})");
+  Restart(BootProgram("Bare"));
+  std::vector<std::string> hooks;
+  const auto noting = [&hooks](const char* name) {
+    return [&hooks, name] { return hooks.emplace_back(name), Task<>(); };
+  };
+  KsAppCallbacks::Current() = {noting("once"), noting("always"), noting("consent")};
+
+  for (int boot = 0; boot < 2; ++boot) {
+    if (boot > 0) Scenes::Load("Bare");
+    RunSeconds(0.4);
+    EXPECT_EQ(Scenes::CurrentName(), "Bare");
+    EXPECT_TRUE(UI::KsUI::TouchGuard()->IsGuarded());
+    RunSeconds(0.4);
+    EXPECT_EQ(Scenes::CurrentName(), "Landing");
+    EXPECT_FALSE(UI::KsUI::TouchGuard()->IsGuarded());
+  }
+  EXPECT_THAT(hooks, ElementsAre("consent", "once", "always", "always"));
+  EXPECT_EQ(KsCommonPlayerStorage::PrivacyPolicyVersion(), 1);
 }
 
 TEST_F(BootTest, WithoutTheBootSceneTheServiceStartsAndNoSceneIsLoaded) {
