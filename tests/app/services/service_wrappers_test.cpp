@@ -9,8 +9,10 @@
 #include "app/cloud/ks_cloud.h"
 #include "app/cloud/ks_cloud_analytics.h"
 #include "app/cloud/ks_cloud_remote_config.h"
+#include "app/service/ks_app_service.h"
 #include "app/ui/ks_ui_config.h"
 #include "foundation/di/service_locator.h"
+#include "framework/events/qn_disposable.h"
 #include "sdk/local/local_cloud.h"
 #include "sdk/services.h"
 #include "support/engine_test.h"
@@ -192,6 +194,26 @@ TEST_F(ServiceWrappersTest, AttributionDoesNothingWithADummyConfigurationOrOnceD
   EXPECT_FALSE(attribution->isEnabled);
   EXPECT_EQ(attribution->tracked.size(), 1u);
   EXPECT_EQ(real->GetAdId(), "");
+}
+
+TEST_F(ServiceWrappersTest, TheServiceReleasesItsDisposablesLastFirstAndOnlyItsOwnInstance) {
+  std::vector<int> released;
+  const auto noting = [&released](int number) -> DisposablePtr {
+    return Quarn::Core::QnDisposable::Create([&released, number] { released.push_back(number); });
+  };
+  const auto service = std::make_shared<KsAppService>();
+  const DisposablePtr removed = noting(3);
+  for (DisposablePtr disposable : {noting(1), DisposablePtr(), noting(2), removed}) service->AddDisposable(disposable);
+  EXPECT_TRUE(service->RemoveDisposable(removed));
+  EXPECT_FALSE(service->RemoveDisposable(removed));
+  service->Terminate();
+  EXPECT_THAT(released, ElementsAre(2, 1));
+
+  const auto newer = std::make_shared<KsAppService>();
+  service->Dispose();
+  EXPECT_EQ(KsAppService::Instance(), newer.get());
+  newer->Dispose();
+  EXPECT_FALSE(KsAppService::HasInstance());
 }
 
 TEST(KsBootConfig, FindsTheFirstEntryOfATypeWhileALocatorResolvesTheLast) {
