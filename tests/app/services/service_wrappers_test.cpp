@@ -203,7 +203,8 @@ TEST_F(ServiceWrappersTest, TheServiceReleasesItsDisposablesLastFirstAndOnlyItsO
   };
   const auto service = std::make_shared<KsAppService>();
   const DisposablePtr removed = noting(3);
-  for (DisposablePtr disposable : {noting(1), DisposablePtr(), noting(2), removed}) service->AddDisposable(disposable);
+  for (const DisposablePtr& disposable : {noting(1), DisposablePtr(), noting(2), removed})
+    service->AddDisposable(disposable);
   EXPECT_TRUE(service->RemoveDisposable(removed));
   EXPECT_FALSE(service->RemoveDisposable(removed));
   service->Terminate();
