@@ -10,6 +10,7 @@ namespace Kesto::Attribution {
 
 enum class KsAttributionEnvironment { Sandbox = 0, Production = 1 };
 
+/// The attribution service's app secret: its id and its four parts, in the order that the service takes them.
 struct KsAttributionSecret {
   int64_t secretId = 0;
   int64_t info1 = 0;

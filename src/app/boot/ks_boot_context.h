@@ -22,6 +22,7 @@ class IKsBootContext {
   }
 };
 
+/// The boot scene that started the run, or none. A destroyed scene counts as none.
 class KsBootContext final : public IKsBootContext {
  public:
   explicit KsBootContext(Handle<KsBootScene> bootScene = nullptr) : _bootScene(std::move(bootScene)) {}

@@ -24,6 +24,7 @@ class IKsPlayerStorageKey {
   std::string _key;
 };
 
+/// A key whose values are of type `T`: a native one, or a record stored as its JSON text.
 template <class T>
 class KsPlayerStorageKey final : public IKsPlayerStorageKey {
  public:

@@ -25,6 +25,7 @@ class KsProtoWindow : public KsProtoTransitions<KsProtoRootView> {
   bool enableSafeArea = false;
 };
 
+/// A window that asks or tells the player something.
 class KsProtoDialog : public KsProtoWindow {
  public:
   static void Describe(TypeBuilder<KsProtoDialog>& type) { type.Base<KsProtoWindow>(); }

@@ -5,6 +5,7 @@
 
 namespace Kesto::Core {
 
+/// A disposable that does nothing, handed out where no guard is wanted. One instance serves everyone.
 class KsNopDisposable final : public IDisposable {
  public:
   static const DisposablePtr& Instance() {

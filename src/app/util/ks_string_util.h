@@ -48,7 +48,7 @@ struct ClampingParser {
 
 }  // namespace Detail
 
-// (text, defaultValue): the number, or the default if the text is none.
+// (text, defaultValue): the number, or the default if the text is not one.
 inline constexpr Detail::Parser<int32_t> ParseInt;
 inline constexpr Detail::Parser<uint32_t> ParseUint;
 inline constexpr Detail::Parser<int64_t> ParseLong;

@@ -9,11 +9,13 @@
 
 namespace Kesto::Core {
 
+/// Vibrates the device for a number of seconds.
 class IKsVibrator : public IDisposable {
  public:
   virtual void Vibrate(float seconds) = 0;
 };
 
+/// For a host without a vibrator.
 class KsNoopVibrator final : public IKsVibrator {
  public:
   void Vibrate(float) override {}
