@@ -10,6 +10,7 @@ namespace Kesto::Brackle {
 
 class GameContext;
 
+/// Drawn anew for every behaviour.
 struct GameBehaviourId {
   Guid Id;
 
@@ -17,6 +18,8 @@ struct GameBehaviourId {
   bool operator==(const GameBehaviourId&) const = default;
 };
 
+/// The passes that an activated behaviour takes part in: input, update and render once a frame, and the physics step
+/// once a step.
 class IFrameCycle {
  public:
   virtual ~IFrameCycle() = default;

@@ -8,12 +8,14 @@
 
 namespace Kesto::Brackle {
 
+/// Tells one loaded configuration asset from another.
 struct ConfigId {
   Guid Value;
 
   bool operator==(const ConfigId&) const = default;
 };
 
+/// What the context's registry of configurations holds.
 class IConfig : public IEntity<ConfigId> {
  public:
   static void Describe(TypeBuilder<IConfig>& type) { type.Interface().Implements<IEntity<ConfigId>>(); }

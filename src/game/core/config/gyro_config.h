@@ -4,6 +4,7 @@
 
 namespace Kesto::Brackle {
 
+/// Whether the device's motion takes part in play.
 class GyroConfig final : public Config<GyroConfig>, public IJson {
  public:
   static void Describe(TypeBuilder<GyroConfig>& type) {

@@ -10,6 +10,7 @@ namespace Kesto::Brackle {
 
 class Shot;
 
+/// A shot template and its weight in the draws that fill the magazine.
 class ShotProbability final : public ILotContent {
  public:
   static void Describe(TypeBuilder<ShotProbability>& type);

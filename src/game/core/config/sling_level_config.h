@@ -8,6 +8,7 @@
 
 namespace Kesto::Brackle {
 
+/// The sling levels, in the order in which a pull is tried against their bands.
 class SlingLevelConfig final : public Config<SlingLevelConfig>, public IJson {
  public:
   static constexpr const char* RemoteConfigKey = "brackle_sling_level_config";

@@ -29,6 +29,7 @@ const TContent* DrawLot(const std::vector<TContent>& contents, Wexlor::Randoms::
   return nullptr;
 }
 
+/// Draws lots with its own random source.
 class ILotDrawer {
  public:
   virtual ~ILotDrawer() = default;

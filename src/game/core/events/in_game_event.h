@@ -21,6 +21,7 @@
 // pool. An event without a payload needs only its `Execute`. An `AsyncInGameEvent` has `ExecuteAsync` instead.
 namespace Kesto::Brackle {
 
+/// Gives an event its `Create` and `Reset` from the fields that its `Payload` ties.
 template <class TEvent, class Base>
 class EventWithPayload : public Base {
  public:

@@ -7,6 +7,7 @@
 
 namespace Kesto::Brackle {
 
+/// The name of a phase. Ids are equal when their texts are.
 struct PhaseId {
   static const PhaseId Empty;
   static const PhaseId Activate;

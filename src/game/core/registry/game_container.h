@@ -12,6 +12,7 @@
 
 namespace Kesto::Brackle {
 
+/// One entry of a `GameContainer`, with the ids of every class under which it is found.
 template <class TId, class TContent>
 struct GameRegistration {
   TId Id;

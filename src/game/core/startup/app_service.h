@@ -18,6 +18,7 @@ class AppService final : public Core::KsAppService {
   }
 };
 
+/// The boot of this game, which ends in the game scene.
 class BootSequence final : public Core::KsBootSequenceBase<AppService> {
  public:
   BootSequence() : KsBootSequenceBase(AppDef::Scene::LandingScene) {}

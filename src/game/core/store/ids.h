@@ -10,6 +10,7 @@
 // The store's names are those of `Kesto::Brackle` too. Write `Store::ShotId` where a member hides the type.
 namespace Kesto::Brackle::inline Store {
 
+/// The id under which a state is registered in the context's store.
 struct StateId {
   StateId() = default;
   explicit StateId(Guid value) : Value(value) {}

@@ -59,6 +59,7 @@ class State : public virtual IState, public std::enable_shared_from_this<State> 
   StateId _id{Guid::New()};
 };
 
+/// The base of a state that lasts for one stage.
 class InStageState : public State, public IInStageState {
  public:
   static void Describe(TypeBuilder<InStageState>& type) { type.Base<State>().Implements<IInStageState>(); }

@@ -28,6 +28,7 @@ class IItemState {
   virtual void Consume() = 0;
 };
 
+/// The count of one item, and the rule that it can be used whenever there is one.
 class ItemState : public State, public IItemState {
  public:
   static constexpr int MaxItemCount = 99;

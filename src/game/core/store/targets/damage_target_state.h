@@ -5,6 +5,7 @@
 
 namespace Kesto::Brackle::inline Store {
 
+/// The hit points of an enemy, a cage or a breakable block, when it was last damaged, and whether it burns.
 class IDamageTargetState : public virtual IState {
  public:
   static void Describe(TypeBuilder<IDamageTargetState>& type) { type.Interface().Implements<IState>(); }

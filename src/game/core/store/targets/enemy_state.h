@@ -5,6 +5,7 @@
 
 namespace Kesto::Brackle::inline Store {
 
+/// The hit points and the burn of an enemy, which stay after its defeat. Its id is its enemy's.
 class EnemyState final : public DamageTargetState {
  public:
   EnemyState(Store::EnemyId enemyId, Store::EnemyType enemyType, float maxHp, StateRef<TimeState> timeState)

@@ -4,6 +4,7 @@
 
 namespace Kesto::Brackle::inline Store {
 
+/// The state of a gimmick that shots and explosions wear down.
 class IDamageTargetGimmickState : public virtual IState {
  public:
   static void Describe(TypeBuilder<IDamageTargetGimmickState>& type) { type.Interface().Implements<IState>(); }
@@ -12,6 +13,7 @@ class IDamageTargetGimmickState : public virtual IState {
   virtual Store::Hp Hp() const = 0;
 };
 
+/// What the states of cages and breakable blocks share. Its id is its gimmick's.
 class DamageTargetGimmickState : public DamageTargetState, public IDamageTargetGimmickState {
  public:
   static void Describe(TypeBuilder<DamageTargetGimmickState>& type) {
@@ -26,11 +28,13 @@ class DamageTargetGimmickState : public DamageTargetState, public IDamageTargetG
   Store::Hp Hp() const final { return DamageTargetState::Hp(); }
 };
 
+/// A cage, whose shots are set free when it breaks.
 class CageState final : public DamageTargetGimmickState {
  public:
   using DamageTargetGimmickState::DamageTargetGimmickState;
 };
 
+/// A breakable block.
 class BreakableGimmickState final : public DamageTargetGimmickState {
  public:
   using DamageTargetGimmickState::DamageTargetGimmickState;
