@@ -32,6 +32,34 @@ TEST_F(ShotTest, ABallDamagesStopsForAMomentAndBouncesOn) {
   EXPECT_FLOAT_EQ(Find<HpViewer>()->Owner().Find("Bar")->GetComponent<RectTransform>()->SizeDelta().x, 52);
 }
 
+/// Damage of a fixed amount, and nothing else.
+struct Blow final : IDamageSource {
+  float amount;
+
+  explicit Blow(float amount) : amount(amount) {}
+  Store::Damage Damage() const override { return {amount}; }
+  float ExplosionForce() const override { return 0; }
+  float ExplosionRadius() const override { return 0; }
+  Vector2 Center() const override { return {}; }
+  std::optional<Store::BurningEmitter> BurningEmitter() const override { return std::nullopt; }
+  void Hit(float) override {}
+};
+
+TEST_F(ShotTest, AGaugeHitDuringItsMoveStillArrivesWhenThatMoveWasDueTo) {
+  Begin(ToughEnemy);
+  const auto bar = Find<HpViewer>()->Owner().Find("Bar")->GetComponent<RectTransform>();
+  const float full = bar->SizeDelta().x;
+  RunFrames(2);
+  State<EnemyState>()->Damage(Blow(24));
+  RunSeconds(0.15);
+  State<EnemyState>()->Damage(Blow(12));
+  RunFrames();
+  EXPECT_GT(bar->SizeDelta().x, full * 0.4f);
+  // The template moves the gauge in 0.3 s.
+  RunSeconds(0.17);
+  EXPECT_FLOAT_EQ(bar->SizeDelta().x, full * 0.4f);
+}
+
 TEST_F(ShotTest, ABallEndsWithItsLastHit) {
   Begin(ToughEnemy);
   const Handle<Shot> shot = Throw({0, 3.4f}, {0, -3});
