@@ -21,6 +21,7 @@ class IApplicationService : public Engine::IDisposable {
   virtual void Terminate() = 0;
 };
 
+/// A service that has to say only how it is configured and started; the rest does nothing unless overridden.
 class ApplicationServiceBase : public IApplicationService {
  public:
   static void Describe(Engine::TypeBuilder<ApplicationServiceBase>& type) { type.Implements<IApplicationService>(); }

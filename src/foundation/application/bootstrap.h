@@ -10,6 +10,7 @@
 
 namespace Wexlor::Application {
 
+/// The scene that was open when a process first launched its service.
 struct BootInformation {
   /// Its place among the game's scenes, by name; -1 for none of them.
   int SceneBuildIndex = -1;

@@ -15,6 +15,7 @@
 // machine.ChangeState("Idle");
 namespace Wexlor::Automaton {
 
+/// The context of a machine that needs none. All such machines share one.
 struct EmptyContext {
   static const std::shared_ptr<EmptyContext>& Value() {
     static const auto value = std::make_shared<EmptyContext>();

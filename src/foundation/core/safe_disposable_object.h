@@ -8,6 +8,7 @@
 
 namespace Wexlor {
 
+/// An object that can tell whether it has been disposed.
 class IDisposalCheckable {
  public:
   virtual ~IDisposalCheckable() = default;

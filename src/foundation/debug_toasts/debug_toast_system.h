@@ -8,12 +8,14 @@
 // effect, and no drawer is ever installed.
 namespace Wexlor {
 
+/// One toast to show.
 struct DebugToastMessageInfo {
   std::string Message;
   /// Seconds on the screen.
   float Duration = 0;
 };
 
+/// What puts toasts on the screen.
 class IDebugToastDrawer {
  public:
   virtual ~IDebugToastDrawer() = default;

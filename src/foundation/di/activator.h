@@ -11,6 +11,7 @@ namespace Wexlor::DependencyInjection {
 template <class TObject, class... Parameters>
 struct IConstructorOptions {};
 
+/// Creates objects of a type that is named at run time. What it does with the arguments is up to the activator.
 class IActivator {
  public:
   static void Describe(Engine::TypeBuilder<IActivator>& type) { type.Interface(); }
@@ -32,6 +33,7 @@ class IActivator {
   }
 };
 
+/// Gives an existing object its services through the `IServiceInjectable` forms that it implements.
 class IInjector {
  public:
   static void Describe(Engine::TypeBuilder<IInjector>& type) { type.Interface(); }

@@ -15,6 +15,7 @@
 // must reach the console is written with `Engine::Console`.
 namespace Wexlor {
 
+/// Settings for every channel: the logger that they write to, and what is done with an exception.
 struct LogConfig {
   using ExceptionAction = std::function<void(const std::exception_ptr&)>;
 

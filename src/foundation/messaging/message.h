@@ -37,6 +37,7 @@ class Message : public RecyclableBase {
   MessageSender _sender;
 };
 
+/// A message that carries nothing but its kind.
 class ParameterlessMessage : public Message {
  protected:
   void Reset() override {}

@@ -9,6 +9,7 @@ namespace Wexlor::Messaging {
 class Message;
 class MessageSender;
 
+/// What a message can be sent to.
 class IMessageReceiver {
  public:
   virtual ~IMessageReceiver() = default;

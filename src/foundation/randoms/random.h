@@ -38,8 +38,10 @@ class IRandomFloat {
   virtual float NextFloat(float min, float max) = 0;
 };
 
+/// A generator that draws all three kinds.
 class IRandom : public IRandomUlong, public IRandomInt, public IRandomFloat {};
 
+/// The published splitmix64 mixer; it expands one seed into the two words of a `Xoroshiro128Plus`.
 class Splitmix64 {
  public:
   explicit Splitmix64(uint64_t state) : _state(state) {}
@@ -50,6 +52,7 @@ class Splitmix64 {
   uint64_t _state;
 };
 
+/// The xoroshiro128+ generator, whose two state words are never 0.
 class Xoroshiro128Plus {
  public:
   static constexpr uint64_t Rot(uint64_t x, int k) { return std::rotl(x, k); }
