@@ -17,11 +17,13 @@ foreach(layer engine sdk foundation framework geometry effects app game/core gam
   list(JOIN ${layer}_may_use "|" allowed)
   file(GLOB_RECURSE files ${SOURCE}/${layer}/*.h ${SOURCE}/${layer}/*.cpp)
   foreach(file ${files})
+    # Matched relative to the source folder, so that the checkout's own path cannot look like a layer.
+    file(RELATIVE_PATH path ${SOURCE} ${file})
     file(STRINGS ${file} includes REGEX "^#include")
     foreach(line ${includes})
       if(line MATCHES "\".*/" AND NOT line MATCHES "\"(${allowed})/")
         message(SEND_ERROR "${file}: the layer ${layer} may not ${line}")
-      elseif(file MATCHES "/engine/.*\\.h$" AND NOT file MATCHES "/(gl|box2d)/"
+      elseif(path MATCHES "^engine/.*\\.h$" AND NOT path MATCHES "/(gl|box2d)/"
              AND line MATCHES "<(SDL|GLES|EGL|box2d|nlohmann)")
         message(SEND_ERROR "${file}: a public header of the engine may not ${line}")
       endif()
