@@ -19,7 +19,6 @@ int Clock::BeginFrame(double realTime) {
   times.unscaledDelta = std::clamp(static_cast<float>(realTime - times.realTime), 0.0f, MaxFrame);
   times.delta = times.unscaledDelta * times.scale;
   times.realTime = realTime;
-  times.unscaledTime += times.unscaledDelta;
   times.time += times.delta;
   ++times.frameCount;
 

@@ -13,7 +13,6 @@ class Clock {
 
   static double Time() { return State().time; }
   static float DeltaTime() { return State().delta; }
-  static double UnscaledTime() { return State().unscaledTime; }
   static float UnscaledDeltaTime() { return State().unscaledDelta; }
   /// The host's time since the start of the program, as of this frame's beginning. Long frames count in full.
   static double RealTime() { return State().realTime; }
@@ -31,7 +30,6 @@ class Clock {
  private:
   struct Times {
     double time = 0;
-    double unscaledTime = 0;
     double realTime = 0;
     double unstepped = 0;
     float delta = 0;

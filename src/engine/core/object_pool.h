@@ -83,7 +83,6 @@ class ObjectPool {
 
   int CountAll() const { return _countAll; }
   int CountInactive() const { return static_cast<int>(_free.size()); }
-  int CountActive() const { return CountAll() - CountInactive(); }
 
  private:
   void LetGo(T& object) {

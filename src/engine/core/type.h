@@ -104,7 +104,6 @@ class Type {
   /// Where a field lies in an object of this type.
   void* AddressOf(const Field& field, void* object) const { return field.address(Cast(object, *field.owner)); }
 
-  bool IsEnum() const { return _isEnum; }
   /// In the order they were declared.
   std::span<const EnumValue> EnumValues() const { return _enumValues; }
 
@@ -152,7 +151,6 @@ class Type {
   std::string _fullName;
   std::string _name;
   bool _isInterface = false;
-  bool _isEnum = false;
   const Type* _base = nullptr;
   std::vector<Parent> _parents;
   std::vector<const Type*> _interfaces;

@@ -163,7 +163,6 @@ class TypeBuilder {
   }
 
   void Fill() {
-    _type._isEnum = std::is_enum_v<T>;
     if constexpr (Detail::isOpen<T>) {
       _type._genericDefinition = &_type;
     } else if constexpr (!std::is_abstract_v<T> && requires { delete new T(); }) {

@@ -51,8 +51,4 @@ Handle<SceneObject> FindObject(std::string_view name, Search search) {
   return FindFirst(search, [name](const SceneObject& object) { return object.Name() == name; });
 }
 
-Handle<SceneObject> FindWithTag(std::string_view tag) {
-  return FindFirst(Search::ActiveOnly, [tag](const SceneObject& object) { return object.Tag() == tag; });
-}
-
 }  // namespace Engine::Scenes

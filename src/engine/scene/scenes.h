@@ -19,7 +19,6 @@ void Load(std::string_view name);
 Task<> LoadAsync(std::string name);
 
 inline const std::string& CurrentName() { return Scene::Current().name; }
-inline Lifetime CurrentLifetime() { return Scene::Current().lifetime; }
 
 /// For the runtime: carries out the last `Load`, if there was one.
 void ApplyPendingLoad();
@@ -43,8 +42,5 @@ Handle<T> FindComponent(Search search = Search::ActiveOnly) {
 
 /// The first object of that name.
 Handle<SceneObject> FindObject(std::string_view name, Search search = Search::ActiveOnly);
-
-/// The first active object with that tag.
-Handle<SceneObject> FindWithTag(std::string_view tag);
 
 }  // namespace Engine::Scenes

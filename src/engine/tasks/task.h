@@ -32,7 +32,6 @@ class [[nodiscard]] Task {
 
   Task() = default;
 
-  bool HasSource() const { return _state != nullptr; }
   bool IsCompleted() const { return !_state || _state->IsCompleted(); }
 
   /// Runs the continuation when the task completes, logging its errors; or now, in the caller's stack, if it has.

@@ -15,9 +15,6 @@ class Text final : public Graphic {
   const std::string& GetText() const { return _text; }
   void SetText(std::string_view text);
 
-  /// What the text takes up, wrapped to the rectangle's width.
-  Vector2 PreferredSize() const { return MeasureText(_text, _style, GetRectTransform().LocalRect().size.x); }
-
  private:
   void OnPopulateMesh(std::vector<Quad>& quads, Color color, float pixelsPerUnit) override;
 
