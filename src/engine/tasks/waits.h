@@ -21,7 +21,7 @@ Task<> WaitWhile(std::function<bool()> condition, CancellationToken token = {});
 /// Ends at the poll of a later frame than this one.
 Task<> NextFrame(CancellationToken token = {});
 
-/// On scaled time, counted from the next frame.
+/// On scaled time, counted from the time of the frame in which it is made.
 Task<> Delay(int milliseconds, CancellationToken token = {});
 
 /// Multiplies first, then truncates.
