@@ -92,6 +92,7 @@ void Runtime::Close() {
     Scene::Current().Unload();
     Scene::Persistent().Unload();
   }
+  // Frees the routines that the unloading stopped, before the assets that they may hold.
   Schedule::Current().RunRoutines();
   AssetLibrary::Current().DestroyAll();
   ResetProcessState();
