@@ -12,6 +12,7 @@ namespace Engine {
 
 class SceneObject;
 
+/// What a whole document is read for, shared by every place in it.
 struct ReadContext {
   /// Assets are strict: a member that names no field is an error. Other documents may carry such members.
   bool isStrict = false;

@@ -13,6 +13,7 @@ namespace Engine {
 class SceneObject;
 class Transform;
 
+/// Names a routine that a component started, so that it can be stopped. The default names none.
 struct RoutineHandle {
   int id = 0;
 

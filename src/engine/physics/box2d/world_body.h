@@ -9,6 +9,7 @@ namespace Engine {
 inline b2Vec2 ToBox2D(Vector2 vector) { return {vector.x, vector.y}; }
 inline Vector2 FromBox2D(b2Vec2 vector) { return {vector.x, vector.y}; }
 
+/// Where a body stands in the world.
 struct Pose {
   Vector2 position;
   /// In radians.
