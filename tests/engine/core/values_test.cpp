@@ -5,6 +5,7 @@
 #include "engine/core/math.h"
 #include "engine/core/number_format.h"
 #include "engine/core/object_pool.h"
+#include "engine/core/utf8.h"
 
 namespace Engine {
 namespace {
@@ -31,6 +32,24 @@ TEST(FormatNumber, FollowsThePicture) {
                                       {-1234567, "#,0", "-1,234,567"},
                                       {1234, "", "1234"}}) {
     EXPECT_EQ(FormatNumber(value, picture), text);
+  }
+}
+
+TEST(Utf8, ReadsEachMalformedPieceAsOneReplacementCharacter) {
+  const auto decode = [](std::string_view text) {
+    std::u32string codes;
+    while (!text.empty()) codes += TakeCodePoint(text);
+    return codes;
+  };
+  for (auto [text, codes] : {std::pair{"a\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80", U"a\u00e9\u20ac\U0001f600"},
+                             {"\xc3", U"\ufffd"},
+                             {"\xe2\x82x", U"\ufffdx"},
+                             {"\xc0\xaf", U"\ufffd\ufffd"},
+                             {"\xe0\x80\xaf", U"\ufffd\ufffd\ufffd"},
+                             {"\xed\xa0\x80", U"\ufffd\ufffd\ufffd"},
+                             {"\xf4\x90\x80\x80", U"\ufffd\ufffd\ufffd\ufffd"},
+                             {"\xf4\x8f\xbf\xbf", U"\U0010ffff"}}) {
+    EXPECT_EQ(decode(text), codes) << text;
   }
 }
 
