@@ -13,10 +13,14 @@ template <class Kind>
 int ClearPercentage(int stage, int seeds) {
   int clears = 0;
   for (uint64_t seed = 1; std::cmp_less_equal(seed, seeds); ++seed) {
-    GameRun run({.seed = seed, .stage = stage, .firstScene = AppDef::Scene::LandingScene});
-    run.AwaitPage();
-    run.StartStage();
-    clears += Kind(seed).PlayStage(run);
+    try {
+      GameRun run({.seed = seed, .stage = stage, .firstScene = AppDef::Scene::LandingScene});
+      run.AwaitPage();
+      run.StartStage();
+      clears += Kind(seed).PlayStage(run);
+    } catch (const std::exception& error) {
+      throw Error(fmt::format("stage {} with seed {}: {}", stage, seed, error.what()));
+    }
   }
   return clears * 100 / seeds;
 }

@@ -54,7 +54,9 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& error) {
     return program.exit(error);
   } catch (const std::exception& error) {
-    fmt::print(stderr, "brackle-playtest: failed with seed {}: {}\n", options.seed, error.what());
+    // The balance plays many seeds, and its errors name their own.
+    const std::string seed = balance.parsed() ? "" : fmt::format(" with seed {}", options.seed);
+    fmt::print(stderr, "brackle-playtest: failed{}: {}\n", seed, error.what());
     return EXIT_FAILURE;
   }
   return EXIT_SUCCESS;
