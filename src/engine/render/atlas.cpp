@@ -1,7 +1,9 @@
 #include "engine/render/atlas.h"
 
 #include <algorithm>
+#include <climits>
 
+#include "engine/core/clock.h"
 #include "engine/core/process_state.h"
 
 namespace Engine {
@@ -32,7 +34,10 @@ void Atlas::BeginFrame(PixelSize viewport) {
   // The allowance is on top of what a single frame needs, so a busy screen cannot make the atlas thrash.
   if (_areaAfterRefill == 0) _areaAfterRefill = _area;
   const bool isTooLarge = _area > _areaAfterRefill + int64_t{_pageSide} * _pageSide;
-  if (viewport == _viewport && !isTooLarge) return;
+  if (viewport == _viewport && !isTooLarge) {
+    for (Texture* texture : _ownTextures) texture->UnloadIfUnused(Clock::FrameCount() - UnusedFrames);
+    return;
+  }
   *this = Atlas(viewport, _generation + 1);
 }
 
@@ -44,8 +49,25 @@ const AtlasRegion* Atlas::Find(Key key) const {
 const AtlasRegion& Atlas::Add(Key key, const Bitmap& bitmap) {
   const auto [texture, origin] = Allocate(bitmap.size + 2);
   texture->SetPixels(PrepareForPage(bitmap), origin);
-  const Vector2 extent = texture->Size();
-  return _regions[key] = {texture, {Vector2(origin + 1) / extent, Vector2(bitmap.size) / extent}, bitmap.size};
+  return Insert(key, *texture, origin, bitmap.size);
+}
+
+const AtlasRegion& Atlas::Add(Key key, const std::function<Bitmap()>& draw) {
+  const Bitmap bitmap = draw();
+  const auto [texture, origin] = Allocate(bitmap.size + 2);
+  texture->SetPixels(PrepareForPage(bitmap), origin);
+  if (std::ranges::find(_ownTextures, texture) != _ownTextures.end()) {
+    texture->SetRedraw([draw, size = texture->Size()] {
+      Bitmap again = draw();
+      return again.size + 2 == size ? PrepareForPage(again) : Bitmap(size);
+    });
+  }
+  return Insert(key, *texture, origin, bitmap.size);
+}
+
+const AtlasRegion& Atlas::Insert(Key key, Texture& texture, PixelSize origin, PixelSize size) {
+  const Vector2 extent = texture.Size();
+  return _regions[key] = {&texture, {Vector2(origin + 1) / extent, Vector2(size) / extent}, size};
 }
 
 AtlasRegion Atlas::White() {
@@ -54,19 +76,62 @@ AtlasRegion Atlas::White() {
 }
 
 std::pair<Texture*, PixelSize> Atlas::Allocate(PixelSize size) {
-  if (size.x > _pageSide || size.y > _pageSide / 3) return {&AddTexture(size), {}};
-
-  auto shelf = std::ranges::find_if(_shelves, [&](const Shelf& candidate) {
-    return candidate.next.x + size.x <= _pageSide && candidate.height >= size.y &&
-           candidate.height <= size.y * 3 / 2 + 4;
-  });
-  if (shelf == _shelves.end()) {
-    const int top = _shelves.empty() ? _pageSide : _shelves.back().next.y + _shelves.back().height;
-    _shelves.push_back(top + size.y <= _pageSide ? Shelf{_shelves.back().page, {0, top}, size.y}
-                                                 : Shelf{&AddTexture(PixelSize(_pageSide)), {}, size.y});
-    shelf = _shelves.end() - 1;
+  const auto alone = [&]() -> std::pair<Texture*, PixelSize> {
+    Texture& texture = AddTexture(size);
+    _ownTextures.push_back(&texture);
+    return {&texture, {}};
+  };
+  if (size.x > _pageSide || size.y > _pageSide / 3) return alone();
+  for (Page& page : _pages) {
+    if (const auto origin = Place(page, size)) return {page.texture, *origin};
   }
-  return {shelf->page, std::exchange(shelf->next, shelf->next + PixelSize(size.x, 0))};
+  // A large image is not worth a page of its own, which would mostly stay empty.
+  if (size.y > _pageSide / 4) return alone();
+  Page& page = _pages.emplace_back(&AddTexture(PixelSize(_pageSide)), std::vector<Segment>{{0, 0, _pageSide}});
+  return {page.texture, *Place(page, size)};
+}
+
+/// Puts the image where its top ends lowest, and of those places the leftmost.
+std::optional<PixelSize> Atlas::Place(Page& page, PixelSize size) const {
+  std::vector<Segment>& skyline = page.skyline;
+  std::optional<PixelSize> best;
+  int bestTop = INT_MAX;
+  for (size_t first = 0; first < skyline.size() && skyline[first].x + size.x <= _pageSide; ++first) {
+    const int x = skyline[first].x;
+    int bottom = 0;
+    for (size_t next = first; next < skyline.size() && skyline[next].x < x + size.x; ++next) {
+      bottom = std::max(bottom, skyline[next].top);
+    }
+    if (bottom + size.y <= _pageSide && bottom + size.y < bestTop) {
+      bestTop = bottom + size.y;
+      best = PixelSize(x, bottom);
+    }
+  }
+  if (!best) return std::nullopt;
+
+  const int left = best->x;
+  const int right = left + size.x;
+  std::vector<Segment> raised;
+  raised.reserve(skyline.size() + 2);
+  for (const Segment& segment : skyline) {
+    const int end = segment.x + segment.width;
+    if (segment.x == left) raised.push_back({left, bestTop, size.x});
+    if (end <= left || segment.x >= right) {
+      raised.push_back(segment);
+    } else if (end > right) {
+      raised.push_back({right, segment.top, end - right});
+    }
+  }
+  std::vector<Segment> merged;
+  for (const Segment& segment : raised) {
+    if (!merged.empty() && merged.back().top == segment.top) {
+      merged.back().width += segment.width;
+    } else {
+      merged.push_back(segment);
+    }
+  }
+  skyline = std::move(merged);
+  return best;
 }
 
 Texture& Atlas::AddTexture(PixelSize size) {

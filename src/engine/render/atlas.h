@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -18,10 +20,13 @@ struct AtlasRegion {
 
 /// The sprites and glyphs that have been drawn, on shared pages so that they batch. It fills on demand and is emptied
 /// between frames when the window's scale changes or it has grown too large; regions are good for one `Generation`.
+/// An image too large for a page has a texture of its own, whose pixels are let go of while it is not drawn.
 class Atlas {
  public:
   /// Who asks for an image, and which of its images it is.
   using Key = std::pair<int, uint64_t>;
+  /// How long an image with a texture of its own may go undrawn before its pixels are let go of.
+  static constexpr int64_t UnusedFrames = 60;
 
   explicit Atlas(PixelSize viewport = {}, uint32_t generation = 1)
       : _viewport(viewport), _pageSide(viewport.y > 1000 ? 2048 : 1024), _generation(generation) {}
@@ -33,22 +38,34 @@ class Atlas {
 
   const AtlasRegion* Find(Key key) const;
   const AtlasRegion& Add(Key key, const Bitmap& bitmap);
+  /// The same for an image that `draw` can make again, once it has been let go of.
+  const AtlasRegion& Add(Key key, const std::function<Bitmap()>& draw);
   /// A region that is white all over.
   AtlasRegion White();
+  /// The textures that hold the regions.
+  int TextureCount() const { return static_cast<int>(_textures.size()); }
 
  private:
-  struct Shelf {
-    Texture* page;
-    PixelSize next;
-    int height;
+  /// The tops of the columns of a page that are taken, left to right.
+  struct Segment {
+    int x;
+    int top;
+    int width;
+  };
+  struct Page {
+    Texture* texture;
+    std::vector<Segment> skyline;
   };
 
   std::pair<Texture*, PixelSize> Allocate(PixelSize size);
+  std::optional<PixelSize> Place(Page& page, PixelSize size) const;
   Texture& AddTexture(PixelSize size);
+  const AtlasRegion& Insert(Key key, Texture& texture, PixelSize origin, PixelSize size);
 
   std::map<Key, AtlasRegion> _regions;
   std::vector<std::shared_ptr<Texture>> _textures;
-  std::vector<Shelf> _shelves;
+  std::vector<Page> _pages;
+  std::vector<Texture*> _ownTextures;
   PixelSize _viewport;
   int _pageSide;
   int64_t _area = 0;

@@ -58,7 +58,9 @@ const AtlasRegion& Sprite::Region(float pixelsPerUnit, float zoom) const {
   const float scale = pixelsPerUnit * (zoom <= 0.55f ? 0.5f : zoom <= 1.35f ? 1.0f : zoom <= 2.7f ? 2.0f : 4.0f);
   const Atlas::Key key{InstanceId(), SaturatingCast<uint64_t>(std::round(_size.x * scale))};
   const AtlasRegion* known = Atlas::Current().Find(key);
-  return known ? *known : Atlas::Current().Add(key, Rasterise(scale));
+  if (known) return *known;
+  return Atlas::Current().Add(
+      key, [sprite = Handle<const Sprite>(this), scale] { return sprite ? sprite->Rasterise(scale) : Bitmap(); });
 }
 
 }  // namespace Engine

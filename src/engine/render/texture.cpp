@@ -29,6 +29,12 @@ void Texture::SetPixels(Bitmap bitmap, PixelSize origin) {
   _patches.push_back({origin, std::move(bitmap)});
 }
 
+void Texture::UnloadIfUnused(int64_t since) {
+  if (!_redraw || _lastDrawn >= since) return;
+  _onDevice.reset();
+  _patches.clear();
+}
+
 void Texture::DrawImage() {
   if (!_image) return;
   Bitmap bitmap = _image->Rasterise(1);

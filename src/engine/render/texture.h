@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,11 @@ class Texture final : public Asset {
 
   /// Replaces the pixels from `origin` on.
   void SetPixels(Bitmap bitmap, PixelSize origin = {});
+  /// What makes all of its pixels again, so that the graphics device's copy can be let go of while it is not used.
+  void SetRedraw(std::function<Bitmap()> redraw) { _redraw = std::move(redraw); }
+  /// Lets the device's copy go if it can be drawn again and has not been drawn with since the frame `since`.
+  void UnloadIfUnused(int64_t since);
+  bool IsOnDevice() const { return _onDevice != nullptr; }
 
  private:
   friend class GlDevice;
@@ -49,6 +55,8 @@ class Texture final : public Asset {
   WrapMode _wrap = WrapMode::Clamp;
   FilterMode _filter = FilterMode::Bilinear;
   std::vector<Patch> _patches;
+  std::function<Bitmap()> _redraw;
+  int64_t _lastDrawn = 0;
   std::shared_ptr<void> _onDevice;
 };
 

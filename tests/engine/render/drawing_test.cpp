@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/assets.h"
+#include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/renderer.h"
@@ -178,6 +179,36 @@ TEST_F(DrawingTest, WhatChangesIsDrawnAnew) {
   disc.SetEnabled(false);
   Draw();
   EXPECT_EQ(At({300, 100}), Black);
+}
+
+TEST_F(DrawingTest, ALargeImageLetsGoOfItsPixelsWhileHiddenAndShowsThemAgain) {
+  Open();
+  WriteAsset("Backdrop.svg", R"(<svg width="800" height="800"><rect width="800" height="400" fill="#ff0000"/>
+    <rect y="400" width="800" height="400" fill="#0000ff"/></svg>)");
+  auto& backdrop =
+      Spawn<SpriteRenderer>(R"({"position": [3.75, 6.67], "components": {"SpriteRenderer": {"sprite": "Backdrop"}}})");
+  Draw();
+  // As the camera shows it.
+  const float pixelsPerUnit = 800 / (2 * 6.67f) / Sprite::UnitsPerWorldUnit;
+  const AtlasRegion& region = backdrop.GetSprite()->Region(pixelsPerUnit, 1);
+  ASSERT_EQ(Atlas::Current().TextureCount(), 1) << "it was drawn with this region, in a texture of its own";
+  ASSERT_EQ(region.texture->Size(), region.size + 2);
+  ASSERT_TRUE(region.texture->IsOnDevice());
+  const Pixel top = At({375, 1000});
+  const Pixel bottom = At({375, 400});
+
+  backdrop.SetEnabled(false);
+  RunFrames(Atlas::UnusedFrames - 1);
+  EXPECT_TRUE(region.texture->IsOnDevice()) << "a short while is not enough";
+  RunFrames(2);
+  EXPECT_FALSE(region.texture->IsOnDevice());
+
+  backdrop.SetEnabled(true);
+  Draw();
+  EXPECT_TRUE(region.texture->IsOnDevice());
+  EXPECT_EQ(At({375, 1000}), top);
+  EXPECT_EQ(At({375, 400}), bottom);
+  EXPECT_NE(top, bottom);
 }
 
 TEST_F(DrawingTest, GroupsMultiplyAndMasksNest) {
