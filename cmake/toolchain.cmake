@@ -17,6 +17,10 @@ add_link_options(-Wl,--as-needed -Wl,--gc-sections)
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   add_link_options(-fuse-ld=lld)
+  # Folding identical functions whose address is never taken leaves less code to load.
+  if(NOT BRACKLE_SANITIZE)
+    add_link_options(-Wl,--icf=safe)
+  endif()
 endif()
 
 if(BRACKLE_SANITIZE)
