@@ -37,9 +37,15 @@ void Texture::UnloadIfUnused(int64_t since) {
 
 void Texture::DrawImage() {
   if (!_image) return;
-  Bitmap bitmap = _image->Rasterise(1);
-  _size = bitmap.size;
+  // It is drawn when it is first used, and again whenever it has been let go of since.
+  _redraw = [image = _image] { return image ? image->Rasterise(1) : Bitmap({1, 1}); };
   _onDevice.reset();
+  _patches.clear();
+}
+
+void Texture::Redraw() {
+  Bitmap bitmap = _redraw();
+  if (_image) _size = bitmap.size;
   SetPixels(std::move(bitmap));
 }
 

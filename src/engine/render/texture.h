@@ -31,6 +31,7 @@ class Texture final : public Asset {
 
   explicit Texture(PixelSize size = {1, 1}) : _size(size) {}
 
+  /// That of an image is known once it has been drawn.
   PixelSize Size() const { return _size; }
   WrapMode Wrap() const { return _wrap; }
   void SetWrap(WrapMode wrap) { _wrap = wrap; }
@@ -49,6 +50,8 @@ class Texture final : public Asset {
   friend class GlDevice;
 
   void DrawImage();
+  /// Makes its pixels again, on their way to the device.
+  void Redraw();
 
   Handle<Sprite> _image;
   PixelSize _size;

@@ -315,7 +315,7 @@ void GlDevice::SetRenderState(const DrawList::Batch& batch) {
 void GlDevice::Bind(Texture& texture) {
   texture._lastDrawn = Clock::FrameCount();
   const bool isNew = !texture._onDevice;
-  if (isNew && texture._patches.empty() && texture._redraw) texture.SetPixels(texture._redraw());
+  if (isNew && texture._patches.empty() && texture._redraw) texture.Redraw();
   if (isNew) texture._onDevice = std::make_shared<GlTexture>();
   GlTexture& onDevice = *static_cast<GlTexture*>(texture._onDevice.get());
   glBindTexture(GL_TEXTURE_2D, onDevice.name);
