@@ -17,6 +17,8 @@ GlProgram::GlProgram(std::string_view name, std::string_view source, std::span<c
   std::string problems = Attach(GL_VERTEX_SHADER, sourceFor("VERTEX"));
   problems += Attach(GL_FRAGMENT_SHADER, sourceFor("FRAGMENT"));
   glLinkProgram(_program);
+  // The compiler keeps megabytes of built-in functions between programs, and there are few programs.
+  glReleaseShaderCompiler();
 
   GLint status = 0;
   std::array<char, 1024> text{};
