@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -11,6 +12,21 @@
 #include "main/program.h"
 
 namespace {
+
+/// Loading, rasterising and compiling shaders leave free memory inside the heap, which the allocator keeps for later
+/// unless it is asked to give it back. Twice a second, whatever has come free since is given back.
+void ReturnFreeMemory() {
+  constexpr size_t Slack = size_t{1} << 20;
+  constexpr int64_t Frames = 30;
+  static int64_t frame = 0;
+  static size_t freeAfterTrim = 0;
+  if (++frame % Frames != 0) return;
+  const size_t free = mallinfo2().fordblks;
+  freeAfterTrim = std::min(freeAfterTrim, free);
+  if (free <= freeAfterTrim + Slack) return;
+  malloc_trim(0);
+  freeAfterTrim = mallinfo2().fordblks;
+}
 
 int Run(int argc, char** argv) {
   Engine::Program program = Brackle::MakeProgram();
@@ -39,6 +55,7 @@ int Run(int argc, char** argv) {
   Engine::Runtime runtime(host, program);
   while (!Engine::Application::ExitStatus()) {
     runtime.RunFrame();
+    ReturnFreeMemory();
     host.WaitForNextFrame();
   }
   return *Engine::Application::ExitStatus();
