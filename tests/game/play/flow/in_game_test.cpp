@@ -6,6 +6,8 @@
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "game/core/config/stage_config.h"
 #include "game/core/store/items/item_pouch_state.h"
 #include "game/core/store/shots/cannon_state.h"
@@ -297,6 +299,44 @@ TEST_F(InGameTest, NoScreenIsDrawnOutOfPlaceForAFrame) {
   });
   StartStage();
   EXPECT_FALSE(isHudOverPage);
+}
+
+/// How strongly the cut-ins shade the field: the strongest of their active shades, as a share of its own colour.
+float FieldShade() {
+  float strongest = 0;
+  for (const Handle<Image>& shade : Scenes::FindComponents<Image>()) {
+    if (shade->Owner().Name() != "Shade" || shade->Owner().Path().find("/CutIns/") == std::string::npos) continue;
+    float alpha = 1;
+    for (const SceneObject* object = &shade->Owner(); object; object = object->Parent().Get()) {
+      if (const Handle<CanvasGroup> group = object->GetComponent<CanvasGroup>()) alpha *= group->alpha;
+    }
+    strongest = std::max(strongest, alpha);
+  }
+  return strongest;
+}
+
+TEST_F(InGameTest, TheFieldIsShadedFromThePageToTheStageStartBanner) {
+  for (const double frameSeconds : {1.0 / 60, 0.1}) {
+    SCOPED_TRACE(frameSeconds);
+    OpenGame();
+    int framesShown = 0;
+    int framesOutOfPlace = 0;
+    const Subscription watch = Canvas::WillRenderCanvases().Subscribe([&] {
+      if (Scenes::FindComponent<NextStageUI>()) return;
+      ++framesShown;
+      framesOutOfPlace += !Scenes::FindComponent<InGameUI>() || FieldShade() < 0.99f;
+    });
+    const Vector2 start = PointOf("Page/Start");
+    host.Press(start);
+    RunFrames(1, frameSeconds);
+    host.Release(start);
+    for (int frame = 0; frame < 60 && CurrentPhase() != InGame::StartAnimationId; ++frame) RunFrames(1, frameSeconds);
+    ASSERT_EQ(CurrentPhase(), InGame::StartAnimationId);
+    // Until the banner is in place.
+    RunFrames(static_cast<int>(0.3 / frameSeconds), frameSeconds);
+    EXPECT_GT(framesShown, 0);
+    EXPECT_EQ(framesOutOfPlace, 0);
+  }
 }
 
 TEST_F(InGameTest, AStageThatCannotBeBuiltIsNamed) {
