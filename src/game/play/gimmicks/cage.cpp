@@ -34,6 +34,12 @@ Task<> Cage::OnAttach(GameContext& context) {
   co_await InGameHelper::WhenAll(attaches);
 }
 
+void Cage::OnDidAttach(GameContext& context, bool isActive) {
+  DamageTargetGimmick::OnDidAttach(context, isActive);
+  // The shots' own did-attaches, which hide them, come before this one.
+  for (const auto& shot : _shots) shot->SetActive(true);
+}
+
 Task<> Cage::OnActivate(GameContext& context) {
   for (const auto& shot : _shots) shot->SetActive(true);
   return DamageTargetGimmick::OnActivate(context);

@@ -21,6 +21,8 @@ class Cage final : public DamageTargetGimmick {
   void Defeat(const IDamageSource& source) override;
 
   Task<> OnAttach(GameContext& context) override;
+  /// Shows the shots inside as the cage appears, so that it is never seen empty.
+  void OnDidAttach(GameContext& context, bool isActive) override;
   Task<> OnActivate(GameContext& context) override;
   void OnDidDeactivate(GameContext& context) override;
   Task<> DetachAsync() override;

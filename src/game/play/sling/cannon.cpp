@@ -89,8 +89,18 @@ Task<> Cannon::OnAttach(GameContext& context) {
   co_await WhenAll(attaches);
 }
 
+void Cannon::OnDidAttach(GameContext& context, bool isActive) {
+  InGameBehaviour::OnDidAttach(context, isActive);
+  // The shots' own did-attaches, which hide them, come before this one.
+  ShowMagazine();
+}
+
 Task<> Cannon::OnActivate(GameContext& context) {
   co_await InGameBehaviour::OnActivate(context);
+  ShowMagazine();
+}
+
+void Cannon::ShowMagazine() const {
   for (int slot = 0; const auto& shot : WaitingShots()) shot->SetActive(slot++ <= DisplayMagazineCount);
 }
 

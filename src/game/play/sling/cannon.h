@@ -34,12 +34,16 @@ class Cannon final : public InGameBehaviour, public IStageBehaviour {
   void Simulate(ShotId id, const SlingLevel& level);
 
   Task<> OnAttach(GameContext& context) override;
+  /// Shows the magazine as the cannon appears, so that it is never seen empty.
+  void OnDidAttach(GameContext& context, bool isActive) override;
   Task<> OnActivate(GameContext& context) override;
   void OnUpdate(GameContext& context) override;
 
  private:
   /// In the order of their slots.
   std::vector<Handle<Shot>> WaitingShots() const;
+  /// The next shot and the magazine's slots; the rest wait hidden.
+  void ShowMagazine() const;
   Task<> RotateMagazine();
   void RemovePlungerEffect();
 

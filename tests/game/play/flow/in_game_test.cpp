@@ -24,6 +24,7 @@
 #include "game/play/hud/next_stage_ui.h"
 #include "game/play/play_test.h"
 #include "game/play/shots/explosion.h"
+#include "game/play/shots/shot.h"
 #include "support/allocation_counter.h"
 #include "support/log_capture.h"
 
@@ -315,16 +316,19 @@ float FieldShade() {
   return strongest;
 }
 
-TEST_F(InGameTest, TheFieldIsShadedFromThePageToTheStageStartBanner) {
+TEST_F(InGameTest, TheFieldIsShownWholeAndShadedFromThePageToTheStageStartBanner) {
+  const std::string caged = StageOf(Green(OutOfReach) + Place("Gimmicks/FullCage", InLine));
+  WriteStages({caged, caged, caged});
   for (const double frameSeconds : {1.0 / 60, 0.1}) {
     SCOPED_TRACE(frameSeconds);
+    WriteProgress(R"({"clearedStageNumber":1})");
     OpenGame();
-    int framesShown = 0;
-    int framesOutOfPlace = 0;
+    int framesUnshaded = 0;
+    std::vector<size_t> shotsShown;
     const Subscription watch = Canvas::WillRenderCanvases().Subscribe([&] {
       if (Scenes::FindComponent<NextStageUI>()) return;
-      ++framesShown;
-      framesOutOfPlace += !Scenes::FindComponent<InGameUI>() || FieldShade() < 0.99f;
+      framesUnshaded += !Scenes::FindComponent<InGameUI>() || FieldShade() < 0.99f;
+      shotsShown.push_back(Scenes::FindComponents<Shot>().size());
     });
     const Vector2 start = PointOf("Page/Start");
     host.Press(start);
@@ -334,8 +338,12 @@ TEST_F(InGameTest, TheFieldIsShadedFromThePageToTheStageStartBanner) {
     ASSERT_EQ(CurrentPhase(), InGame::StartAnimationId);
     // Until the banner is in place.
     RunFrames(static_cast<int>(0.3 / frameSeconds), frameSeconds);
-    EXPECT_GT(framesShown, 0);
-    EXPECT_EQ(framesOutOfPlace, 0);
+
+    EXPECT_EQ(framesUnshaded, 0);
+    // The next shot, the magazine's slots and the cage's shot, from the first frame on.
+    const size_t settled = Scenes::FindComponents<Shot>().size();
+    EXPECT_GT(settled, 2u);
+    EXPECT_THAT(shotsShown, testing::Each(settled));
   }
 }
 
