@@ -1,5 +1,6 @@
 #include "game/play/hud/in_game_ui.h"
 
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "game/core/config/stage_config.h"
 #include "game/play/hud/hud_test.h"
@@ -26,7 +27,8 @@ TEST_F(InGameUITest, ReadoutsFollowTheStatesAndASteadyFrameAllocatesNothing) {
   EXPECT_EQ(Label("Safe/Header/Plaque/Shots/Count"), "07");
   EXPECT_EQ(Label("Safe/Header/Stage/Number"), "2");
   EXPECT_EQ(Label("Safe/Header/Medals/Amount"), "1,200");
-  for (const char* hidden : {"Safe/Header/Plaque/Timer", "Safe/TimeFreeze", "Alert", "CutIns/Start", "TouchOverlay"}) {
+  for (const char* hidden :
+       {"Safe/Header/Plaque/Timer", "Safe/Header/TimeFreeze", "Alert", "CutIns/Start", "TouchOverlay"}) {
     EXPECT_FALSE(IsShown(hidden)) << hidden;
   }
 
@@ -126,12 +128,31 @@ TEST_F(InGameUITest, TheFreezeReadoutDrainsOverItsWindowAndThenLeaves) {
   field->FreezeTime(10);
   for (auto [seconds, text, fill] : {std::tuple{0.f, "10", 1.f}, {5.5f, "5", 0.45f}, {4.5f, "0", 0.f}}) {
     Pass(seconds);
-    EXPECT_TRUE(IsShown("Safe/TimeFreeze"));
-    EXPECT_EQ(Label("Safe/TimeFreeze/Seconds"), text);
-    EXPECT_NEAR(At("Safe/TimeFreeze/Track/Gauge").GetComponent<Image>()->FillAmount(), fill, 1e-5);
+    EXPECT_TRUE(IsShown("Safe/Header/TimeFreeze"));
+    EXPECT_EQ(Label("Safe/Header/TimeFreeze/Seconds"), text);
+    EXPECT_NEAR(At("Safe/Header/TimeFreeze/Track/Gauge").GetComponent<Image>()->FillAmount(), fill, 1e-5);
   }
   Pass(0.1f);
-  EXPECT_TRUE(RunUntil([&] { return !IsShown("Safe/TimeFreeze"); }, 1));
+  EXPECT_TRUE(RunUntil([&] { return !IsShown("Safe/Header/TimeFreeze"); }, 1));
+}
+
+TEST_F(InGameUITest, TheFreezeReadoutLeavesWithTheHeaderOnAClear) {
+  Play();
+  field->FreezeTime(10);
+  Pass(0);
+  RunSeconds(0.5);
+  const auto drawnAlpha = [this] {
+    float alpha = 1;
+    for (const SceneObject* object = &At("Safe/Header/TimeFreeze"); object; object = object->Parent().Get()) {
+      if (const Handle<CanvasGroup> group = object->GetComponent<CanvasGroup>()) alpha *= group->alpha;
+    }
+    return alpha;
+  };
+  EXPECT_FLOAT_EQ(drawnAlpha(), 1);
+  const Task<> clear = hud->PlayStageClearAnimation();
+  RunSeconds(0.5);
+  EXPECT_TRUE(IsShown("Safe/Header/TimeFreeze"));
+  EXPECT_FLOAT_EQ(drawnAlpha(), 0);
 }
 
 TEST_F(InGameUITest, ARetireGetsThroughOnceAndOnlyWhileTheStageRuns) {
