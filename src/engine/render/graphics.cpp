@@ -27,6 +27,9 @@ struct Frame {
   std::vector<Label> labels;
   DrawList list;
   int drawCalls = 0;
+  int64_t drawnCount = 0;
+  bool isPreparing = true;
+  int lateCompileCount = 0;
 };
 
 View ViewThrough(const Camera& camera, const Viewport& viewport) {
@@ -82,6 +85,12 @@ void Draw(Frame& frame, const Viewport& viewport) {
   Collect(frame.list, ViewOfScreen(viewport));
   CollectLabels(frame);
   frame.drawCalls += device.Draw(frame.list);
+
+  // The first frame is left quick, so that something is on the screen soon.
+  if (frame.isPreparing && ++frame.drawnCount > 1) {
+    frame.isPreparing = device.PrepareNext(ShaderVariants::Find().Get());
+  }
+  frame.lateCompileCount = device.LateCompileCount();
 }
 
 }  // namespace
@@ -91,6 +100,8 @@ void DrawLabel(const Rect& area, std::string text, float size, Color color) {
 }
 
 int DrawCallCount() { return ProcessState<Frame>().drawCalls; }
+
+int LateShaderCompileCount() { return ProcessState<Frame>().lateCompileCount; }
 
 void DrawFrame(Display* display) {
   Frame& frame = ProcessState<Frame>();

@@ -17,6 +17,9 @@ void DrawLabel(const Rect& area, std::string text, float size, Color color = Col
 /// Of the last frame that was drawn.
 int DrawCallCount();
 
+/// Programs compiled after those of `ShaderVariants` had been prepared, because they were drawn for the first time.
+int LateShaderCompileCount();
+
 /// For the runtime. Without a display nothing is built or drawn.
 void DrawFrame(Display* display);
 

@@ -1,5 +1,6 @@
 #include "engine/render/shader.h"
 
+#include <algorithm>
 #include <map>
 
 #include <fmt/core.h>
@@ -40,6 +41,17 @@ void Shader::Load(std::string_view contents) {
   }
   _source = std::move(source);
   if (ResourcePath().starts_with(ShaderFolder)) SetName(ResourcePath().substr(ShaderFolder.size()));
+}
+
+Handle<ShaderVariants> ShaderVariants::Find() {
+  return Assets::Load<ShaderVariants>(std::string(ShaderFolder).append("Variants"));
+}
+
+bool ShaderVariants::Contains(const Shader& shader, std::span<const std::string> keywords) const {
+  return std::ranges::any_of(_variants, [&](const Variant& variant) {
+    return variant.shader && variant.shader->InstanceId() == shader.InstanceId() &&
+           std::ranges::is_permutation(variant.keywords, keywords);
+  });
 }
 
 }  // namespace Engine

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/assets/asset.h"
 
@@ -37,6 +39,36 @@ class Shader final : public Asset {
   void Load(std::string_view contents) override;
 
   std::string _source;
+};
+
+/// The programs that the game draws with, each a shader and the keywords of a material that uses it. The drawing
+/// compiles those of "Shaders/Variants" and its own while the first scene is up, a program a frame from the second
+/// frame on, and then lets the compiler go; a listed program waits as the driver's binary until it is first drawn. A
+/// program that is not listed is compiled when it is first drawn, and reported, so that it can be added to the list.
+class ShaderVariants final : public Asset {
+ public:
+  struct Variant {
+    Handle<Shader> shader;
+    std::vector<std::string> keywords;
+
+    static void Describe(TypeBuilder<Variant>& type) {
+      type.Field("shader", &Variant::shader).Field("keywords", &Variant::keywords);
+    }
+  };
+
+  static void Describe(TypeBuilder<ShaderVariants>& type) {
+    type.Base<Asset>().Field("variants", &ShaderVariants::_variants);
+  }
+
+  /// "Shaders/Variants", or none.
+  static Handle<ShaderVariants> Find();
+
+  const std::vector<Variant>& Variants() const { return _variants; }
+  /// In any order of the keywords.
+  bool Contains(const Shader& shader, std::span<const std::string> keywords) const;
+
+ private:
+  std::vector<Variant> _variants;
 };
 
 }  // namespace Engine

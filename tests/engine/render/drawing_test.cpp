@@ -237,6 +237,30 @@ TEST_F(DrawingTest, ALabelLastsOneFrame) {
 
 class MeshDrawingTest : public DrawingTest {
  protected:
+  /// Red and green halves of `_MainTex` with "TEXTURED", and else `_Color`.
+  void WritePlainShader() const {
+    WriteAsset("Shaders/Plain.glsl", R"(
+      #ifdef VERTEX
+      layout(location = 0) in vec4 position;
+      layout(location = 2) in vec2 uv;
+      uniform mat4 _ObjectToWorld, _WorldToView, _ViewToClip;
+      out vec2 place;
+      void main() { place = uv; gl_Position = _ViewToClip * _WorldToView * _ObjectToWorld * position; }
+      #else
+      uniform vec4 _Color;
+      uniform sampler2D _MainTex;
+      in vec2 place;
+      out vec4 result;
+      void main() {
+      #ifdef TEXTURED
+        result = texture(_MainTex, place);
+      #else
+        result = _Color;
+      #endif
+      }
+      #endif)");
+  }
+
   /// The square from (1, 1) to (3, 3), whose upper left and lower right halves have a material each.
   static MeshRenderer& Square(std::string_view shaderName) {
     Mesh& mesh = Assets::Create<Mesh>();
@@ -256,26 +280,7 @@ class MeshDrawingTest : public DrawingTest {
 
 TEST_F(MeshDrawingTest, EachSubMeshTakesItsMaterialsKeywordsPropertiesAndBlending) {
   Open();
-  WriteAsset("Shaders/Plain.glsl", R"(
-    #ifdef VERTEX
-    layout(location = 0) in vec4 position;
-    layout(location = 2) in vec2 uv;
-    uniform mat4 _ObjectToWorld, _WorldToView, _ViewToClip;
-    out vec2 place;
-    void main() { place = uv; gl_Position = _ViewToClip * _WorldToView * _ObjectToWorld * position; }
-    #else
-    uniform vec4 _Color;
-    uniform sampler2D _MainTex;
-    in vec2 place;
-    out vec4 result;
-    void main() {
-    #ifdef TEXTURED
-      result = texture(_MainTex, place);
-    #else
-      result = _Color;
-    #endif
-    }
-    #endif)");
+  WritePlainShader();
   Scenes::FindComponent<Camera>()->background = {0, 0, 1, 1};
   MeshRenderer& square = Square("Plain");
   Bitmap halves({2, 1}, Red);
@@ -323,6 +328,34 @@ TEST_F(MeshDrawingTest, AShaderThatDoesNotCompileIsReportedOnce) {
   Testing::LogCapture log;
   RunFrames(3);
   EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Broken")));
+}
+
+TEST_F(MeshDrawingTest, ListedProgramsAreCompiledBeforePlayAndAnyOtherIsReported) {
+  Open();
+  WritePlainShader();
+  WriteAsset("Shaders/Variants.json", R"({"variants": [{"shader": "Shaders/Plain", "keywords": ["TEXTURED"]}]})");
+  RunFrames(5);
+  EXPECT_EQ(Graphics::LateShaderCompileCount(), 0);
+
+  MeshRenderer& square = Square("Plain");
+  Bitmap halves({2, 1}, Red);
+  halves.At(1, 0) = Green;
+  Texture& texture = Assets::Create<Texture>(halves.size);
+  texture.SetPixels(halves);
+  texture.SetFilter(FilterMode::Point);
+  square.MaterialAt(0)->SetKeyword("TEXTURED", true);
+  square.MaterialAt(0)->Properties().SetTexture("_MainTex", texture);
+  square.MaterialAt(1)->Properties().SetColor("_Color", Color::White());
+  Testing::LogCapture log;
+  Draw();
+  Draw();
+  // The listed program is drawn as it was prepared; the one that is not listed is compiled once, and reported.
+  EXPECT_EQ(At({190, 290}), Red);
+  EXPECT_EQ(At({210, 290}), Green);
+  EXPECT_EQ(At({290, 110}), White);
+  EXPECT_EQ(Graphics::LateShaderCompileCount(), 1);
+  EXPECT_THAT(log.Warnings(), testing::ElementsAre(testing::AllOf(testing::HasSubstr("Plain"),
+                                                                  testing::Not(testing::HasSubstr("TEXTURED")))));
 }
 
 }  // namespace

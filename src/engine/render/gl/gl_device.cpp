@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cstddef>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "engine/core/clock.h"
+#include "engine/core/console.h"
 #include "engine/core/pooled_list.h"
 
 namespace Engine {
@@ -197,10 +201,7 @@ void GlDevice::UploadQuads(std::span<const QuadVertex> vertices) {
 }
 
 void GlDevice::DrawQuads(const DrawList::Batch& batch, const View& view) {
-  const bool isMask = batch.stencil.operation != StencilOperation::Keep;
-  std::optional<GlProgram>& program = isMask ? _maskProgram : _quadProgram;
-  if (!program) program.emplace("for quads", QuadShader, std::vector<std::string>(isMask ? 1 : 0, "MASK"));
-  SetUniforms(*program, batch, view);
+  SetUniforms(QuadProgram(batch.stencil.operation != StencilOperation::Keep), batch, view);
   glBindVertexArray(_quadArray);
   glDrawElements(GL_TRIANGLES, batch.quadCount * 6, GL_UNSIGNED_INT,
                  BufferOffset(batch.firstQuad * 6 * sizeof(GLuint)));
@@ -208,7 +209,7 @@ void GlDevice::DrawQuads(const DrawList::Batch& batch, const View& view) {
 
 void GlDevice::DrawMesh(const DrawList::Batch& batch, const View& view) {
   if (!batch.material->GetShader()) return;
-  const GlProgram& program = ProgramFor(*batch.material);
+  const GlProgram& program = ProgramFor(*batch.material->GetShader(), batch.material->Keywords());
   if (!program.IsValid()) return;
   SetUniforms(program, batch, view);
   UploadMesh(*batch.mesh);
@@ -243,12 +244,69 @@ void GlDevice::UploadMesh(const Mesh& mesh) {
                GL_STREAM_DRAW);
 }
 
-const GlProgram& GlDevice::ProgramFor(const Material& material) {
-  const Shader& shader = *material.GetShader();
-  for (const Variant& variant : _variants) {
-    if (variant.shaderId == shader.InstanceId() && variant.keywords == material.Keywords()) return variant.program;
+const GlProgram& GlDevice::QuadProgram(bool isMask) {
+  std::optional<GlProgram>& program = isMask ? _maskProgram : _quadProgram;
+  if (program) return *program;
+  const std::vector<std::string> keywords(isMask ? 1 : 0, "MASK");
+  program.emplace("for quads", QuadShader, keywords);
+  if (_isPrepared) ReportLate("for quads", keywords);
+  return *program;
+}
+
+const GlProgram& GlDevice::ProgramFor(const Shader& shader, const std::vector<std::string>& keywords) {
+  const auto isIt = [&](const auto& entry) {
+    return entry.shaderId == shader.InstanceId() && entry.keywords == keywords;
+  };
+  if (const auto known = std::ranges::find_if(_variants, isIt); known != _variants.end()) return known->program;
+  if (const auto prepared = std::ranges::find_if(_prepared, isIt); prepared != _prepared.end()) {
+    const Variant& loaded = _variants.emplace_back(shader.InstanceId(), keywords, prepared->binary);
+    _prepared.erase(prepared);
+    if (loaded.program.IsValid()) return loaded.program;
+    _variants.pop_back();
   }
-  return _variants.emplace_back(shader, material.Keywords()).program;
+  const GlProgram& program = _variants.emplace_back(shader, keywords).program;
+  if (_isPrepared) ReportLate(shader.Name(), keywords);
+  return program;
+}
+
+bool GlDevice::PrepareNext(const ShaderVariants* list) {
+  constexpr size_t OwnCount = 2;
+  const size_t count = OwnCount + (list ? list->Variants().size() : 0);
+  while (!_isPrepared && _preparedCount < count) {
+    const size_t step = _preparedCount++;
+    if (step < OwnCount) {
+      const bool isCompiled = (step == 0 ? _quadProgram : _maskProgram).has_value();
+      QuadProgram(step == 1);
+      if (!isCompiled) return true;
+      continue;
+    }
+    const ShaderVariants::Variant& variant = list->Variants()[step - OwnCount];
+    if (!variant.shader) continue;
+    std::vector<std::string> keywords = variant.keywords;
+    std::ranges::sort(keywords);
+    const auto isIt = [&](const auto& entry) {
+      return entry.shaderId == variant.shader->InstanceId() && entry.keywords == keywords;
+    };
+    if (std::ranges::any_of(_variants, isIt) || std::ranges::any_of(_prepared, isIt)) continue;
+    GlProgram::Binary binary = _variants.emplace_back(*variant.shader, keywords).program.ToBinary();
+    if (binary.bytes.empty()) return true;
+    // Until it is drawn, the binary takes much less memory than the program.
+    _variants.pop_back();
+    _prepared.push_back({variant.shader->InstanceId(), std::move(keywords), std::move(binary)});
+    return true;
+  }
+  if (!std::exchange(_isPrepared, true)) glReleaseShaderCompiler();
+  return false;
+}
+
+void GlDevice::ReportLate(std::string_view name, const std::vector<std::string>& keywords) {
+  // The compiler would otherwise keep megabytes of built-in functions for programs that are not coming.
+  glReleaseShaderCompiler();
+  ++_lateCompileCount;
+  Console::Warning(
+      fmt::format("The shader {} with the keywords [{}] was compiled when it was first drawn; list it in "
+                  "Shaders/Variants to compile it before play",
+                  name, fmt::join(keywords, " ")));
 }
 
 void GlDevice::SetUniforms(const GlProgram& program, const DrawList::Batch& batch, const View& view) {

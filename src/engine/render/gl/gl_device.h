@@ -21,6 +21,13 @@ class GlDevice {
   /// Meshes that follow each other and are drawn alike share a call. Returns the number of calls.
   int Draw(const DrawList& list);
 
+  /// Compiles the next of its own programs and those that the list names, and gives true, or else lets the compiler go
+  /// and gives false. A listed program is kept as the driver's binary, where the driver gives one out, and loaded from
+  /// it when it is first drawn. After the preparation, a program that must be compiled to be drawn is reported.
+  bool PrepareNext(const ShaderVariants* list);
+  /// Programs compiled after the preparation had finished.
+  int LateCompileCount() const { return _lateCompileCount; }
+
  private:
   struct Variant {
     int shaderId;
@@ -29,6 +36,15 @@ class GlDevice {
 
     Variant(const Shader& shader, const std::vector<std::string>& enabled)
         : shaderId(shader.InstanceId()), keywords(enabled), program(shader.Name(), shader.Source(), enabled) {}
+    Variant(int shader, const std::vector<std::string>& enabled, const GlProgram::Binary& binary)
+        : shaderId(shader), keywords(enabled), program(binary) {}
+  };
+
+  /// Compiled ahead and kept as a binary until it is first drawn.
+  struct Prepared {
+    int shaderId;
+    std::vector<std::string> keywords;
+    GlProgram::Binary binary;
   };
 
   void UploadQuads(std::span<const QuadVertex> vertices);
@@ -37,7 +53,10 @@ class GlDevice {
   DrawList::Batch Join(std::span<const DrawList::Batch> batches);
   void DrawMesh(const DrawList::Batch& batch, const View& view);
   void UploadMesh(const Mesh& mesh);
-  const GlProgram& ProgramFor(const Material& material);
+  const GlProgram& ProgramFor(const Shader& shader, const std::vector<std::string>& keywords);
+  const GlProgram& QuadProgram(bool isMask);
+  /// After the preparation, for a program just compiled.
+  void ReportLate(std::string_view name, const std::vector<std::string>& keywords);
   void SetUniforms(const GlProgram& program, const DrawList::Batch& batch, const View& view);
   void SetRenderState(const DrawList::Batch& batch);
   static void Bind(Texture& texture);
@@ -61,6 +80,10 @@ class GlDevice {
   std::optional<GlProgram> _quadProgram;
   std::optional<GlProgram> _maskProgram;
   std::list<Variant> _variants;
+  std::list<Prepared> _prepared;
+  size_t _preparedCount = 0;
+  bool _isPrepared = false;
+  int _lateCompileCount = 0;
 };
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/render/gl/gl_program.h"
 
+#include <algorithm>
 #include <array>
 
 #include <fmt/core.h>
@@ -17,8 +18,6 @@ GlProgram::GlProgram(std::string_view name, std::string_view source, std::span<c
   std::string problems = Attach(GL_VERTEX_SHADER, sourceFor("VERTEX"));
   problems += Attach(GL_FRAGMENT_SHADER, sourceFor("FRAGMENT"));
   glLinkProgram(_program);
-  // The compiler keeps megabytes of built-in functions between programs, and there are few programs.
-  glReleaseShaderCompiler();
 
   GLint status = 0;
   std::array<char, 1024> text{};
@@ -29,7 +28,31 @@ GlProgram::GlProgram(std::string_view name, std::string_view source, std::span<c
     Console::Error(fmt::format("The shader {} does not compile: {}{}", name, problems, text.data()));
     return;
   }
+  FindUniforms();
+}
 
+GlProgram::GlProgram(const Binary& binary) {
+  glProgramBinary(_program, binary.format, binary.bytes.data(), static_cast<GLsizei>(binary.bytes.size()));
+  GLint status = 0;
+  glGetProgramiv(_program, GL_LINK_STATUS, &status);
+  _isValid = status != 0;
+  if (_isValid) FindUniforms();
+}
+
+GlProgram::Binary GlProgram::ToBinary() const {
+  GLint formats = 0;
+  glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+  GLint length = 0;
+  if (_isValid && formats > 0) glGetProgramiv(_program, GL_PROGRAM_BINARY_LENGTH, &length);
+  if (length <= 0) return {};
+  Binary binary{.bytes = std::vector<std::byte>(static_cast<size_t>(length))};
+  glGetProgramBinary(_program, length, &length, &binary.format, binary.bytes.data());
+  binary.bytes.resize(static_cast<size_t>(std::max(length, 0)));
+  return binary;
+}
+
+void GlProgram::FindUniforms() {
+  std::array<char, 1024> text{};
   GLint count = 0;
   glGetProgramiv(_program, GL_ACTIVE_UNIFORMS, &count);
   for (GLint index = 0; index < count; ++index) {
