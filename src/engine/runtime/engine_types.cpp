@@ -23,7 +23,7 @@ const TypeTable& EngineTypes() {
       // Scenes and assets
       SceneObject, Transform, RectTransform, Layers, Template,
       // Drawing
-      Camera, Material, Mesh, MeshRenderer, Shader, Sprite, SpriteRenderer, Texture,
+      Camera, Material, Mesh, MeshRenderer, Shader, ShaderVariants, Sprite, SpriteRenderer, Texture,
       // Canvas
       Button, Canvas, CanvasGroup, CanvasRenderer, CanvasScaler, Graphic, GraphicRaycaster, HorizontalLayoutGroup,
       Image, Mask, Text,
