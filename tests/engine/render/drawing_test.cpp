@@ -276,21 +276,27 @@ class MeshDrawingTest : public DrawingTest {
     renderer.SetMaterials({Assets::Create<Material>(shader), Assets::Create<Material>(shader)});
     return renderer;
   }
+
+  /// The left sub-mesh shows a red and a green half through the keyword "TEXTURED"; the right one is white.
+  MeshRenderer& HalvesSquare() {
+    MeshRenderer& square = Square("Plain");
+    Bitmap halves({2, 1}, Red);
+    halves.At(1, 0) = Green;
+    Texture& texture = Assets::Create<Texture>(halves.size);
+    texture.SetPixels(halves);
+    texture.SetFilter(FilterMode::Point);
+    square.MaterialAt(0)->SetKeyword("TEXTURED", true);
+    square.MaterialAt(0)->Properties().SetTexture("_MainTex", texture);
+    square.MaterialAt(1)->Properties().SetColor("_Color", Color::White());
+    return square;
+  }
 };
 
 TEST_F(MeshDrawingTest, EachSubMeshTakesItsMaterialsKeywordsPropertiesAndBlending) {
   Open();
   WritePlainShader();
   Scenes::FindComponent<Camera>()->background = {0, 0, 1, 1};
-  MeshRenderer& square = Square("Plain");
-  Bitmap halves({2, 1}, Red);
-  halves.At(1, 0) = Green;
-  Texture& texture = Assets::Create<Texture>(halves.size);
-  texture.SetPixels(halves);
-  texture.SetFilter(FilterMode::Point);
-  square.MaterialAt(0)->SetKeyword("TEXTURED", true);
-  square.MaterialAt(0)->Properties().SetTexture("_MainTex", texture);
-  square.MaterialAt(1)->Properties().SetColor("_Color", Color::White());
+  MeshRenderer& square = HalvesSquare();
   Draw();
   EXPECT_EQ(At({190, 290}), Red);
   EXPECT_EQ(At({210, 290}), Green);
@@ -337,15 +343,7 @@ TEST_F(MeshDrawingTest, ListedProgramsAreCompiledBeforePlayAndAnyOtherIsReported
   RunFrames(5);
   EXPECT_EQ(Graphics::LateShaderCompileCount(), 0);
 
-  MeshRenderer& square = Square("Plain");
-  Bitmap halves({2, 1}, Red);
-  halves.At(1, 0) = Green;
-  Texture& texture = Assets::Create<Texture>(halves.size);
-  texture.SetPixels(halves);
-  texture.SetFilter(FilterMode::Point);
-  square.MaterialAt(0)->SetKeyword("TEXTURED", true);
-  square.MaterialAt(0)->Properties().SetTexture("_MainTex", texture);
-  square.MaterialAt(1)->Properties().SetColor("_Color", Color::White());
+  HalvesSquare();
   Testing::LogCapture log;
   Draw();
   Draw();
