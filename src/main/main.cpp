@@ -15,18 +15,24 @@ namespace {
 
 /// Loading, rasterising and compiling shaders leave free memory inside the heap, which the allocator keeps for later
 /// unless it is asked to give it back. Twice a second, whatever has come free since is given back.
-void ReturnFreeMemory() {
-  constexpr size_t Slack = size_t{1} << 20;
-  constexpr int64_t Frames = 30;
-  static int64_t frame = 0;
-  static size_t freeAfterTrim = 0;
-  if (++frame % Frames != 0) return;
-  const size_t free = mallinfo2().fordblks;
-  freeAfterTrim = std::min(freeAfterTrim, free);
-  if (free <= freeAfterTrim + Slack) return;
-  malloc_trim(0);
-  freeAfterTrim = mallinfo2().fordblks;
-}
+class HeapTrimmer {
+ public:
+  void OnFrame() {
+    if (++_frame % Frames != 0) return;
+    const size_t free = mallinfo2().fordblks;
+    _freeAfterTrim = std::min(_freeAfterTrim, free);
+    if (free <= _freeAfterTrim + Slack) return;
+    malloc_trim(0);
+    _freeAfterTrim = mallinfo2().fordblks;
+  }
+
+ private:
+  static constexpr size_t Slack = size_t{1} << 20;
+  static constexpr int64_t Frames = 30;
+
+  int64_t _frame = 0;
+  size_t _freeAfterTrim = 0;
+};
 
 int Run(int argc, char** argv) {
   Engine::Program program = Brackle::MakeProgram();
@@ -53,9 +59,10 @@ int Run(int argc, char** argv) {
 
   Engine::DesktopHost host(options);
   Engine::Runtime runtime(host, program);
+  HeapTrimmer heap;
   while (!Engine::Application::ExitStatus()) {
     runtime.RunFrame();
-    ReturnFreeMemory();
+    heap.OnFrame();
     host.WaitForNextFrame();
   }
   return *Engine::Application::ExitStatus();

@@ -49,25 +49,20 @@ const AtlasRegion* Atlas::Find(Key key) const {
 const AtlasRegion& Atlas::Add(Key key, const Bitmap& bitmap) {
   const auto [texture, origin] = Allocate(bitmap.size + 2);
   texture->SetPixels(PrepareForPage(bitmap), origin);
-  return Insert(key, *texture, origin, bitmap.size);
+  const Vector2 extent = texture->Size();
+  return _regions[key] = {texture, {Vector2(origin + 1) / extent, Vector2(bitmap.size) / extent}, bitmap.size};
 }
 
 const AtlasRegion& Atlas::Add(Key key, const std::function<Bitmap()>& draw) {
-  const Bitmap bitmap = draw();
-  const auto [texture, origin] = Allocate(bitmap.size + 2);
-  texture->SetPixels(PrepareForPage(bitmap), origin);
+  const AtlasRegion& region = Add(key, draw());
+  Texture* texture = region.texture;
   if (std::ranges::find(_ownTextures, texture) != _ownTextures.end()) {
     texture->SetRedraw([draw, size = texture->Size()] {
       Bitmap again = draw();
       return again.size + 2 == size ? PrepareForPage(again) : Bitmap(size);
     });
   }
-  return Insert(key, *texture, origin, bitmap.size);
-}
-
-const AtlasRegion& Atlas::Insert(Key key, Texture& texture, PixelSize origin, PixelSize size) {
-  const Vector2 extent = texture.Size();
-  return _regions[key] = {&texture, {Vector2(origin + 1) / extent, Vector2(size) / extent}, size};
+  return region;
 }
 
 AtlasRegion Atlas::White() {

@@ -60,7 +60,6 @@ class Atlas {
   std::pair<Texture*, PixelSize> Allocate(PixelSize size);
   std::optional<PixelSize> Place(Page& page, PixelSize size) const;
   Texture& AddTexture(PixelSize size);
-  const AtlasRegion& Insert(Key key, Texture& texture, PixelSize origin, PixelSize size);
 
   std::map<Key, AtlasRegion> _regions;
   std::vector<std::shared_ptr<Texture>> _textures;
