@@ -21,6 +21,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   if(NOT BRACKLE_SANITIZE)
     add_link_options(-Wl,--icf=safe)
   endif()
+  # Packed relative relocations are a few kilobytes where plain ones are half a megabyte, all read at start-up.
+  add_link_options(-Wl,-z,pack-relative-relocs)
 endif()
 
 if(BRACKLE_SANITIZE)

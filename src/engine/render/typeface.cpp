@@ -1,6 +1,9 @@
 #include "engine/render/typeface.h"
 
-#include <SDL_ttf.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_GLYPH_H
+#include FT_STROKER_H
 #include <fmt/core.h>
 
 #include "engine/core/process_state.h"
@@ -8,31 +11,37 @@
 namespace Engine {
 namespace {
 
-// Measures come in whole pixels, so they are taken from a very large size.
-constexpr int MeasuringSize = 1000;
 // No sprite has a negative id.
 constexpr int AtlasOwner = -1;
 
-using Face = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
-
-Face OpenFace() {
-  Face face(TTF_OpenFont(BRACKLE_FONT_FILE, MeasuringSize), TTF_CloseFont);
-  if (!face) throw AssetError(fmt::format("The font cannot be opened: {}", TTF_GetError()));
-  TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);
-  return face;
+void Check(FT_Error error, std::string_view what) {
+  if (error != 0) throw AssetError(fmt::format("The font cannot {} (FreeType error {}).", what, error));
 }
 
-struct Library {
-  Library() { TTF_Init(); }
-  ~Library() { TTF_Quit(); }
-};
+/// A glyph with its own copy of its outline or pixels.
+using GlyphCopy = std::unique_ptr<FT_GlyphRec, decltype(&FT_Done_Glyph)>;
 
 }  // namespace
 
 struct Typeface::Faces {
-  Library library;
-  Face measuring = OpenFace();
-  Face drawing = OpenFace();
+  FT_Library library = nullptr;
+  FT_Face face = nullptr;
+  FT_Stroker stroker = nullptr;
+
+  Faces() {
+    Check(FT_Init_FreeType(&library), "be read");
+    Check(FT_New_Face(library, BRACKLE_FONT_FILE, 0, &face), "be opened");
+    Check(FT_Stroker_New(library, &stroker), "be outlined");
+  }
+  ~Faces() {
+    FT_Stroker_Done(stroker);
+    FT_Done_Face(face);
+    FT_Done_FreeType(library);
+  }
+  Faces(const Faces&) = delete;
+  Faces& operator=(const Faces&) = delete;
+
+  float Ems(FT_Pos fontUnits) const { return static_cast<float>(fontUnits) / static_cast<float>(face->units_per_EM); }
 };
 
 Typeface& Typeface::Current() { return ProcessState<Typeface>(); }
@@ -42,16 +51,20 @@ Typeface::~Typeface() = default;
 
 float Typeface::Advance(char32_t character) {
   const auto [entry, isNew] = _advances.try_emplace(character);
-  int advance = 0;
-  if (isNew &&
-      TTF_GlyphMetrics32(_faces->measuring.get(), character, nullptr, nullptr, nullptr, nullptr, &advance) == 0) {
-    entry->second = static_cast<float>(advance) / MeasuringSize;
+  if (isNew && FT_Load_Char(_faces->face, character, FT_LOAD_NO_SCALE) == 0) {
+    entry->second = _faces->Ems(_faces->face->glyph->metrics.horiAdvance);
   }
   return entry->second;
 }
 
 float Typeface::Kerning(char32_t left, char32_t right) {
-  return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(_faces->measuring.get(), left, right)) / MeasuringSize;
+  FT_Face face = _faces->face;
+  FT_Vector kerning{};
+  if (!FT_HAS_KERNING(face) || FT_Get_Kerning(face, FT_Get_Char_Index(face, left), FT_Get_Char_Index(face, right),
+                                              FT_KERNING_UNSCALED, &kerning) != 0) {
+    return 0;
+  }
+  return _faces->Ems(kerning.x);
 }
 
 float Typeface::DigitAdvance() {
@@ -65,22 +78,38 @@ Typeface::Glyph Typeface::GetGlyph(char32_t character, int pixelsPerEm, int outl
   Atlas& atlas = Atlas::Current();
   if (const AtlasRegion* known = atlas.Find({AtlasOwner, id})) return {*known, _boxes[id]};
 
-  TTF_Font* face = _faces->drawing.get();
-  TTF_SetFontSize(face, pixelsPerEm);
-  TTF_SetFontOutline(face, outlinePixels);
-  const Bitmap shape = Bitmap::Take(TTF_RenderGlyph32_Blended(face, character, {255, 255, 255, 255})).Trimmed();
-  // The empty margin lets the edge pixels be filtered like all others.
-  Bitmap bitmap(shape.size + 2);
-  for (int y = 0; y < shape.size.y; ++y)
-    std::copy_n(&shape.pixels[y * shape.size.x], shape.size.x, &bitmap.At(1, y + 1));
+  FT_Face face = _faces->face;
+  Check(FT_Set_Pixel_Sizes(face, 0, pixelsPerEm), "be sized");
+  Check(FT_Load_Char(face, character, FT_LOAD_NO_HINTING), "give a glyph");
+  FT_Glyph loaded = nullptr;
+  Check(FT_Get_Glyph(face->glyph, &loaded), "give a glyph");
+  GlyphCopy glyph(loaded, FT_Done_Glyph);
+  if (outlinePixels > 0) {
+    FT_Stroker_Set(_faces->stroker, FT_Fixed{outlinePixels} * 64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
+                   0);
+    loaded = glyph.release();
+    const FT_Error stroked = FT_Glyph_Stroke(&loaded, _faces->stroker, true);
+    glyph.reset(loaded);
+    Check(stroked, "be outlined");
+  }
+  loaded = glyph.release();
+  const FT_Error rendered = FT_Glyph_To_Bitmap(&loaded, FT_RENDER_MODE_NORMAL, nullptr, true);
+  glyph.reset(loaded);
+  Check(rendered, "draw a glyph");
 
-  PixelSize min;
-  PixelSize max;
-  TTF_SetFontOutline(face, 0);
-  TTF_GlyphMetrics32(face, character, &min.x, &max.x, &min.y, &max.y, nullptr);
+  // Coverage, the top row first, inside an empty margin that lets the edge pixels be filtered like all others.
+  const auto& drawn = *reinterpret_cast<const FT_BitmapGlyphRec*>(glyph.get());
+  const PixelSize shape(static_cast<int>(drawn.bitmap.width), static_cast<int>(drawn.bitmap.rows));
+  Bitmap bitmap(shape + 2);
+  for (int row = 0; row < shape.y; ++row) {
+    const uint8_t* coverage = drawn.bitmap.buffer + row * drawn.bitmap.pitch;
+    Pixel* to = &bitmap.At(1, shape.y - row);
+    for (int x = 0; x < shape.x; ++x) to[x] = {255, 255, 255, coverage[x]};
+  }
+
+  const Vector2 min = Vector2(drawn.left - 1, drawn.top - shape.y - 1) / static_cast<float>(pixelsPerEm);
   const Vector2 size = Vector2(bitmap.size) / static_cast<float>(pixelsPerEm);
-  const Vector2 centre = Vector2(min + max) / static_cast<float>(2 * pixelsPerEm);
-  return {atlas.Add({AtlasOwner, id}, bitmap), _boxes[id] = {centre - size / 2.0f, size}};
+  return {atlas.Add({AtlasOwner, id}, bitmap), _boxes[id] = {min, size}};
 }
 
 }  // namespace Engine
