@@ -8,7 +8,10 @@ find_package(CLI11 REQUIRED)
 find_package(benchmark REQUIRED)
 
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2)
+# Sprites are SVG files, so the program takes the image library's SVG reader from its archive, and loads none of the
+# libraries that its other formats need.
+find_library(SDL_IMAGE_ARCHIVE libSDL2_image.a REQUIRED)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 

@@ -35,7 +35,9 @@ void Sprite::Load(std::string_view contents) {
   ReadNumbers(root, "height", {&_size.y, 1});
   ReadNumbers(root, "data-pivot", {&_pivot.x, 2});
   ReadNumbers(root, "data-border", {&_border.x, 4});
+  ReadNumbers(root, "data-resolution", {&_resolution, 1});
   if (_size.x <= 0 || _size.y <= 0) throw FormatError("expected an svg element with a width and a height");
+  if (!(_resolution > 0 && _resolution <= 1)) throw FormatError("expected a data-resolution above 0 and up to 1");
 }
 
 Bitmap Sprite::Rasterise(float pixelsPerUnit) const {
@@ -55,7 +57,8 @@ Bitmap Sprite::Rasterise(float pixelsPerUnit) const {
 }
 
 const AtlasRegion& Sprite::Region(float pixelsPerUnit, float zoom) const {
-  const float scale = pixelsPerUnit * (zoom <= 0.55f ? 0.5f : zoom <= 1.35f ? 1.0f : zoom <= 2.7f ? 2.0f : 4.0f);
+  const float scale =
+      pixelsPerUnit * _resolution * (zoom <= 0.55f ? 0.5f : zoom <= 1.35f ? 1.0f : zoom <= 2.7f ? 2.0f : 4.0f);
   const Atlas::Key key{InstanceId(), SaturatingCast<uint64_t>(std::round(_size.x * scale))};
   const AtlasRegion* known = Atlas::Current().Find(key);
   if (known) return *known;

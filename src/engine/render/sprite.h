@@ -7,7 +7,9 @@
 namespace Engine {
 
 /// A picture from an SVG file, rasterised at the size it is shown. Its root element may carry
-/// data-pivot="x y" (from 0 to 1, the centre by default) and data-border="left bottom right top" for nine-slicing.
+/// data-pivot="x y" (from 0 to 1, the centre by default), data-border="left bottom right top" for nine-slicing, and
+/// data-resolution="r" (up to 1, the default) for a soft picture that is drawn at that share of its pixels and
+/// magnified, which loses little and keeps a large one from taking much memory.
 class Sprite final : public Asset {
  public:
   /// How many of the file's units make one unit of the world. On a canvas it is one to one.
@@ -32,6 +34,7 @@ class Sprite final : public Asset {
   Vector2 _size;
   Vector2 _pivot{0.5f};
   Vector4 _border;
+  float _resolution = 1;
 };
 
 }  // namespace Engine

@@ -211,6 +211,32 @@ TEST_F(DrawingTest, ALargeImageLetsGoOfItsPixelsWhileHiddenAndShowsThemAgain) {
   EXPECT_NE(top, bottom);
 }
 
+TEST_F(DrawingTest, ASoftPictureTakesItsShareOfThePixelsAndCoversTheSamePlace) {
+  Open();
+  const std::string halves = R"(<rect width="200" height="100" fill="#ff0000"/>
+    <rect y="100" width="200" height="100" fill="#0000ff"/></svg>)";
+  WriteAsset("Sharp.svg", R"(<svg width="200" height="200">)" + halves);
+  WriteAsset("Soft.svg", R"(<svg width="200" height="200" data-resolution="0.5">)" + halves);
+  auto& sharp = Spawn<SpriteRenderer>(R"({"position": [1, 2], "components": {"SpriteRenderer": {"sprite": "Sharp"}}})");
+  auto& soft = Spawn<SpriteRenderer>(R"({"position": [4, 2], "components": {"SpriteRenderer": {"sprite": "Soft"}}})");
+  Draw();
+
+  const float pixelsPerUnit = 800 / (2 * 6.67f) / Sprite::UnitsPerWorldUnit;
+  EXPECT_EQ(soft.GetSprite()->Region(pixelsPerUnit, 1).size.x,
+            std::round(sharp.GetSprite()->Region(pixelsPerUnit, 1).size.x / 2.0f));
+  const auto isRed = [](Pixel pixel) { return pixel.r > 128 && pixel.b < 128; };
+  const auto isBlue = [](Pixel pixel) { return pixel.b > 128 && pixel.r < 128; };
+  const int sharpRed = Count({{0, 100}, {200, 200}}, isRed);
+  EXPECT_GT(sharpRed, 0);
+  EXPECT_NEAR(Count({{300, 100}, {200, 200}}, isRed), sharpRed, sharpRed / 20);
+  EXPECT_NEAR(Count({{300, 100}, {200, 200}}, isBlue), Count({{0, 100}, {200, 200}}, isBlue), sharpRed / 20);
+
+  for (const char* resolution : {"0", "1.5", "-1"}) {
+    WriteAsset("Bad.svg", fmt::format(R"(<svg width="10" height="10" data-resolution="{}"></svg>)", resolution));
+    EXPECT_THROW(Assets::Load<Sprite>("Bad"), AssetError) << resolution;
+  }
+}
+
 TEST_F(DrawingTest, GroupsMultiplyAndMasksNest) {
   Open();
   Spawn(R"({"rect": {}, "components": {"Canvas": {}, "CanvasGroup": {"alpha": 0.5}}, "children": [
