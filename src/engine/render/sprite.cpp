@@ -57,11 +57,8 @@ Bitmap Sprite::Rasterise(float pixelsPerUnit) const {
 }
 
 const AtlasRegion& Sprite::Region(float pixelsPerUnit, float zoom) const {
-  const float scale = pixelsPerUnit * _resolution *
-                      (zoom <= 0.55f   ? 0.5f
-                       : zoom <= 1.35f ? 1.0f
-                       : zoom <= 2.7f  ? 2.0f
-                                       : 4.0f);
+  const float zoomStep = zoom <= 0.55f ? 0.5f : zoom <= 1.35f ? 1.0f : zoom <= 2.7f ? 2.0f : 4.0f;
+  const float scale = pixelsPerUnit * _resolution * zoomStep;
   const Atlas::Key key{InstanceId(), SaturatingCast<uint64_t>(std::round(_size.x * scale))};
   const AtlasRegion* known = Atlas::Current().Find(key);
   if (known) return *known;
