@@ -84,18 +84,20 @@ Typeface::Glyph Typeface::GetGlyph(char32_t character, int pixelsPerEm, int outl
   FT_Glyph loaded = nullptr;
   Check(FT_Get_Glyph(face->glyph, &loaded), "give a glyph");
   GlyphCopy glyph(loaded, FT_Done_Glyph);
+  // Stroking and rendering replace the glyph, and free the one they were given.
+  const auto replace = [&glyph](std::string_view what, auto step) {
+    FT_Glyph replaced = glyph.release();
+    const FT_Error error = step(&replaced);
+    glyph.reset(replaced);
+    Check(error, what);
+  };
   if (outlinePixels > 0) {
     FT_Stroker_Set(_faces->stroker, FT_Fixed{outlinePixels} * 64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
                    0);
-    loaded = glyph.release();
-    const FT_Error stroked = FT_Glyph_Stroke(&loaded, _faces->stroker, true);
-    glyph.reset(loaded);
-    Check(stroked, "be outlined");
+    replace("be outlined", [this](FT_Glyph* shape) { return FT_Glyph_Stroke(shape, _faces->stroker, true); });
   }
-  loaded = glyph.release();
-  const FT_Error rendered = FT_Glyph_To_Bitmap(&loaded, FT_RENDER_MODE_NORMAL, nullptr, true);
-  glyph.reset(loaded);
-  Check(rendered, "draw a glyph");
+  replace("draw a glyph",
+          [](FT_Glyph* shape) { return FT_Glyph_To_Bitmap(shape, FT_RENDER_MODE_NORMAL, nullptr, true); });
 
   // Coverage, the top row first, inside an empty margin that lets the edge pixels be filtered like all others.
   const auto& drawn = *reinterpret_cast<const FT_BitmapGlyphRec*>(glyph.get());
