@@ -145,8 +145,17 @@ void Type::AddParent(Parent parent, bool isBase) {
   AppendMissing(_properties, parent.type->Properties());
 }
 
-void Type::AddField(Field field) {
-  _fields.push_back(_ownFields.emplace_back(std::make_unique<Field>(std::move(field))).get());
+void Type::AddField(Member field, std::function<void*(void* object)> address, const ValueFunctions& values) {
+  Field& added = *_ownFields.emplace_back(std::make_unique<Field>(Field{std::move(field)}));
+  added.address = std::move(address);
+  added.get = [&added, box = values.box](const void* object) { return box(added.address(const_cast<void*>(object))); };
+  added.set = [&added, unbox = values.unbox](void* object, const std::any& value) {
+    unbox(added.address(object), value);
+  };
+  added.read = values.read;
+  added.write = values.write;
+  added.copy = values.copy;
+  _fields.push_back(&added);
 }
 
 void Type::AddProperty(Member property) {

@@ -59,6 +59,15 @@ struct Member {
   Annotations annotations;
 };
 
+/// What a field does with a value of its type, wherever the value is stored. One table serves every field of the type.
+struct ValueFunctions {
+  std::any (*box)(const void* value);
+  void (*unbox)(void* value, const std::any& boxed);
+  void (*read)(void* value, const JsonReader& json);
+  Json (*write)(const void* value);
+  void (*copy)(void* to, const void* from, const ObjectMap& copies);
+};
+
 /// A stored member: it is loaded, written, copied with its template and can be animated.
 struct Field : Member {
   std::function<void*(void* object)> address;
@@ -144,7 +153,7 @@ class Type {
   explicit Type(const std::type_info& info);
   static const Type& Make(const std::type_info& info, void (*describe)(Type&));
   void AddParent(Parent parent, bool isBase);
-  void AddField(Field field);
+  void AddField(Member field, std::function<void*(void* object)> address, const ValueFunctions& values);
   void AddProperty(Member property);
 
   const std::type_info* _info;

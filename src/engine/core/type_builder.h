@@ -50,6 +50,16 @@ const V& Unbox(const std::any& value) {
   return *typed;
 }
 
+template <class V>
+inline constexpr ValueFunctions valueFunctions{
+    .box = [](const void* value) { return std::any(*static_cast<const V*>(value)); },
+    .unbox = [](void* value, const std::any& boxed) { *static_cast<V*>(value) = Unbox<V>(boxed); },
+    .read = [](void* value, const JsonReader& json) { Codec<V>::Read(*static_cast<V*>(value), json); },
+    .write = [](const void* value) { return Codec<V>::Write(*static_cast<const V*>(value)); },
+    .copy = [](void* to, const void* from,
+               const ObjectMap& copies) { CopyValue(*static_cast<V*>(to), *static_cast<const V*>(from), copies); },
+};
+
 }  // namespace Detail
 
 /// Fills in the description of `T`. Name the base and the interfaces before the members. A class whose constructor is
@@ -85,19 +95,11 @@ class TypeBuilder {
   /// A stored field, of any type that has a `Codec`.
   template <class V, class Owner, class... Notes>
   TypeBuilder& Field(std::string name, V Owner::* member, Notes... annotations) {
-    Engine::Field field{MemberOf<V>(std::move(name))};
-    field.address = [member](void* object) -> void* { return &(static_cast<T*>(object)->*member); };
-    field.get = [member](const void* object) { return std::any(static_cast<const T*>(object)->*member); };
-    field.set = [member](void* object, const std::any& value) {
-      static_cast<T*>(object)->*member = Detail::Unbox<V>(value);
-    };
-    field.read = [](void* value, const JsonReader& json) { Codec<V>::Read(*static_cast<V*>(value), json); };
-    field.write = [](const void* value) { return Codec<V>::Write(*static_cast<const V*>(value)); };
-    field.copy = [](void* to, const void* from, const ObjectMap& copies) {
-      CopyValue(*static_cast<V*>(to), *static_cast<const V*>(from), copies);
-    };
+    Member field = MemberOf<V>(std::move(name));
     (field.annotations.Add(std::move(annotations)), ...);
-    _type.AddField(std::move(field));
+    _type.AddField(
+        std::move(field), [member](void* object) -> void* { return &(static_cast<T*>(object)->*member); },
+        Detail::valueFunctions<V>);
     return *this;
   }
 

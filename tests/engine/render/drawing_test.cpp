@@ -251,6 +251,18 @@ TEST_F(DrawingTest, GroupsMultiplyAndMasksNest) {
   EXPECT_THAT(At({375, 1067}), IsAbout(Pixel{128, 128, 128})) << "what follows a mask is free of it";
 }
 
+TEST_F(DrawingTest, AMaskFirstDrawnInPlayIsNotCompiledThen) {
+  Open();
+  RunFrames(5);
+  Spawn(R"({"rect": {}, "components": {"Canvas": {}}, "children": [
+    {"rect": {"size": [300, 100]}, "components": {"Image": {}, "Mask": {"showsGraphic": false}}, "children": [
+      {"rect": {"size": 600}, "components": {"Image": {}}}]}]})");
+  Draw();
+  EXPECT_EQ(At({375, 667}), White);
+  EXPECT_EQ(At({375, 767}), Black);
+  EXPECT_EQ(Graphics::LateShaderCompileCount(), 0);
+}
+
 TEST_F(DrawingTest, ALabelLastsOneFrame) {
   Open();
   const Rect area{{100, 100}, {300, 100}};

@@ -247,6 +247,11 @@ void GlDevice::UploadMesh(const Mesh& mesh) {
 const GlProgram& GlDevice::QuadProgram(bool isMask) {
   std::optional<GlProgram>& program = isMask ? _maskProgram : _quadProgram;
   if (program) return *program;
+  if (isMask && _maskBinary) {
+    program.emplace(*_maskBinary);
+    _maskBinary.reset();
+    if (program->IsValid()) return *program;
+  }
   const std::vector<std::string> keywords(isMask ? 1 : 0, "MASK");
   program.emplace("for quads", QuadShader, keywords);
   if (_isPrepared) ReportLate("for quads", keywords);
@@ -274,11 +279,20 @@ bool GlDevice::PrepareNext(const ShaderVariants* list) {
   const size_t count = OwnCount + (list ? list->Variants().size() : 0);
   while (!_isPrepared && _preparedCount < count) {
     const size_t step = _preparedCount++;
-    if (step < OwnCount) {
-      const bool isCompiled = (step == 0 ? _quadProgram : _maskProgram).has_value();
-      QuadProgram(step == 1);
-      if (!isCompiled) return true;
-      continue;
+    if (step == 0) {
+      if (_quadProgram) continue;
+      QuadProgram(false);
+      return true;
+    }
+    if (step == 1) {
+      if (_maskProgram || _maskBinary) continue;
+      // Few screens have masks, so the mask's program waits as a binary too.
+      GlProgram::Binary binary = QuadProgram(true).ToBinary();
+      if (!binary.bytes.empty()) {
+        _maskProgram.reset();
+        _maskBinary = std::move(binary);
+      }
+      return true;
     }
     const ShaderVariants::Variant& variant = list->Variants()[step - OwnCount];
     if (!variant.shader) continue;

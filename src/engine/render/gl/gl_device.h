@@ -22,8 +22,9 @@ class GlDevice {
   int Draw(const DrawList& list);
 
   /// Compiles the next of its own programs and those that the list names, and gives true, or else lets the compiler go
-  /// and gives false. A listed program is kept as the driver's binary, where the driver gives one out, and loaded from
-  /// it when it is first drawn. After the preparation, a program that must be compiled to be drawn is reported.
+  /// and gives false. A listed program, and its own for masks, is kept as the driver's binary, where the driver gives
+  /// one out, and loaded from it when it is first drawn. After the preparation, a program that must be compiled to be
+  /// drawn is reported.
   bool PrepareNext(const ShaderVariants* list);
   /// Programs compiled after the preparation had finished.
   int LateCompileCount() const { return _lateCompileCount; }
@@ -79,6 +80,7 @@ class GlDevice {
   Mesh _joined;
   std::optional<GlProgram> _quadProgram;
   std::optional<GlProgram> _maskProgram;
+  std::optional<GlProgram::Binary> _maskBinary;
   std::list<Variant> _variants;
   std::list<Prepared> _prepared;
   size_t _preparedCount = 0;
