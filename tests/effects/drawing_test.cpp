@@ -118,6 +118,16 @@ TEST_F(DrawingTest, TurnsTilesScrollsAndWrapsTheAlbedo) {
   }
 }
 
+TEST_F(DrawingTest, ASoftImageMakesASmallerTextureThatShowsTheSame) {
+  WriteAsset("Soft.svg", R"(<svg width="16" height="16" viewBox="0 0 16 16" data-resolution="0.5">
+    <rect width="8" height="8" fill="#ff0000"/><rect x="8" width="8" height="8" fill="#00ff00"/>
+    <rect y="8" width="8" height="8" fill="#0000ff"/><rect x="8" y="8" width="8" height="8" fill="#000000"/></svg>)");
+  WriteAsset("Soft.json", R"({"image": "Soft"})");
+  ExpectQuarters({.core = R"("AlbedoModifier": {"_albedoComponent": {"_texture": "Soft"}})"},
+                 {Red, Green, Blue, Black});
+  EXPECT_EQ(Engine::Assets::Load<Engine::Texture>("Soft")->Size(), Engine::PixelSize(8));
+}
+
 TEST_F(DrawingTest, GradesByBrightnessAlongTheRowThatCustomDataPicks) {
   const std::string core = R"("AlbedoModifier": {"_albedoComponent": {"_texture": "Greys"}},
     "GradationMapModifier": {"_inUse": true, "_gradationMapComponent": {"_gradationList": [

@@ -28,13 +28,21 @@ Bitmap PrepareForPage(const Bitmap& bitmap) {
 
 }  // namespace
 
+Atlas::Atlas(PixelSize viewport, uint32_t generation)
+    : _viewport(viewport), _filledSince(Clock::FrameCount()), _generation(generation) {
+  const int side = viewport.y > 1000 ? 2048 : 1024;
+  const int64_t twoScreens = 2 * int64_t{viewport.x} * viewport.y;
+  const int step = side / 4;
+  _pageSize = {side, std::clamp(static_cast<int>((twoScreens / side + step - 1) / step * step), step, side)};
+}
+
 Atlas& Atlas::Current() { return ProcessState<Atlas>(); }
 
 void Atlas::BeginFrame(PixelSize viewport) {
   // The allowance is on top of what a single frame needs, so a busy screen cannot make the atlas thrash.
   if (_areaAfterRefill == 0) _areaAfterRefill = _area;
-  const bool isTooLarge = _area > _areaAfterRefill + int64_t{_pageSide} * _pageSide;
-  if (viewport == _viewport && !isTooLarge) {
+  const bool isTooLarge = _area > _areaAfterRefill + int64_t{_pageSize.x} * _pageSize.y;
+  if (viewport == _viewport && !isTooLarge && !_isRefillDue) {
     for (Texture* texture : _ownTextures) texture->UnloadIfUnused(Clock::FrameCount() - UnusedFrames);
     return;
   }
@@ -76,13 +84,19 @@ std::pair<Texture*, PixelSize> Atlas::Allocate(PixelSize size) {
     _ownTextures.push_back(&texture);
     return {&texture, {}};
   };
-  if (size.x > _pageSide || size.y > _pageSide / 3) return alone();
+  if (size.x > _pageSize.x || size.y > _pageSize.y / 3) return alone();
   for (Page& page : _pages) {
     if (const auto origin = Place(page, size)) return {page.texture, *origin};
   }
   // A large image is not worth a page of its own, which would mostly stay empty.
-  if (size.y > _pageSide / 4) return alone();
-  Page& page = _pages.emplace_back(&AddTexture(PixelSize(_pageSide)), std::vector<Segment>{{0, 0, _pageSide}});
+  if (size.y > _pageSize.y / 4) return alone();
+  // Pages that have been filling for a while hold screens gone by, which a refill leaves behind. Until then the image
+  // has a texture of its own. What recent frames have drawn is given the pages it needs.
+  if (!_pages.empty() && Clock::FrameCount() - _filledSince >= UnusedFrames) {
+    _isRefillDue = true;
+    return alone();
+  }
+  Page& page = _pages.emplace_back(&AddTexture(_pageSize), std::vector<Segment>{{0, 0, _pageSize.x}});
   return {page.texture, *Place(page, size)};
 }
 
@@ -91,13 +105,13 @@ std::optional<PixelSize> Atlas::Place(Page& page, PixelSize size) const {
   std::vector<Segment>& skyline = page.skyline;
   std::optional<PixelSize> best;
   int bestTop = INT_MAX;
-  for (size_t first = 0; first < skyline.size() && skyline[first].x + size.x <= _pageSide; ++first) {
+  for (size_t first = 0; first < skyline.size() && skyline[first].x + size.x <= _pageSize.x; ++first) {
     const int x = skyline[first].x;
     int bottom = 0;
     for (size_t next = first; next < skyline.size() && skyline[next].x < x + size.x; ++next) {
       bottom = std::max(bottom, skyline[next].top);
     }
-    if (bottom + size.y <= _pageSide && bottom + size.y < bestTop) {
+    if (bottom + size.y <= _pageSize.y && bottom + size.y < bestTop) {
       bestTop = bottom + size.y;
       best = PixelSize(x, bottom);
     }

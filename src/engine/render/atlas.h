@@ -18,9 +18,11 @@ struct AtlasRegion {
   PixelSize size;
 };
 
-/// The sprites and glyphs that have been drawn, on shared pages so that they batch. It fills on demand and is emptied
-/// between frames when the window's scale changes or it has grown too large; regions are good for one `Generation`.
-/// An image too large for a page has a texture of its own, whose pixels are let go of while it is not drawn.
+/// The sprites and glyphs that have been drawn, on shared pages so that they batch. A page holds about two screens of
+/// images. The atlas fills on demand and is emptied between frames when the window's scale changes, when it has grown
+/// too large, or when its page is full of images that have not been drawn of late; regions are good for one
+/// `Generation`. An image too large for a page has a texture of its own, whose pixels are let go of while it is not
+/// drawn.
 class Atlas {
  public:
   /// Who asks for an image, and which of its images it is.
@@ -28,8 +30,7 @@ class Atlas {
   /// How long an image with a texture of its own may go undrawn before its pixels are let go of.
   static constexpr int64_t UnusedFrames = 60;
 
-  explicit Atlas(PixelSize viewport = {}, uint32_t generation = 1)
-      : _viewport(viewport), _pageSide(viewport.y > 1000 ? 2048 : 1024), _generation(generation) {}
+  explicit Atlas(PixelSize viewport = {}, uint32_t generation = 1);
 
   static Atlas& Current();
 
@@ -66,9 +67,11 @@ class Atlas {
   std::vector<Page> _pages;
   std::vector<Texture*> _ownTextures;
   PixelSize _viewport;
-  int _pageSide;
+  PixelSize _pageSize;
   int64_t _area = 0;
   int64_t _areaAfterRefill = 0;
+  int64_t _filledSince;
+  bool _isRefillDue = false;
   uint32_t _generation;
 };
 

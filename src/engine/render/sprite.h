@@ -9,7 +9,8 @@ namespace Engine {
 /// A picture from an SVG file, rasterised at the size it is shown. Its root element may carry
 /// data-pivot="x y" (from 0 to 1, the centre by default), data-border="left bottom right top" for nine-slicing, and
 /// data-resolution="r" (up to 1, the default) for a soft picture that is drawn at that share of its pixels and
-/// magnified, which loses little and keeps a large one from taking much memory.
+/// magnified, which loses little and keeps a large one from taking much memory. A texture drawn from it takes the same
+/// share.
 class Sprite final : public Asset {
  public:
   /// How many of the file's units make one unit of the world. On a canvas it is one to one.
@@ -20,6 +21,7 @@ class Sprite final : public Asset {
   Vector2 Size() const { return _size; }
   Vector2 Pivot() const { return _pivot; }
   Vector4 Border() const { return _border; }
+  float Resolution() const { return _resolution; }
 
   Bitmap Rasterise(float pixelsPerUnit) const;
 

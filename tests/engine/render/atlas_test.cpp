@@ -9,29 +9,45 @@ namespace {
 
 class AtlasTest : public Testing::EngineTest {
  protected:
-  /// A page is 1024 pixels square in this window.
-  Atlas atlas{{450, 800}};
+  /// In this window a page is 1024 pixels wide and 768 high: about two screens.
+  static constexpr PixelSize Window{450, 800};
+  static constexpr PixelSize Page{1024, 768};
+  Atlas atlas{Window};
 
   /// Where a region lies in its texture, in pixels and with its border.
   static std::pair<PixelSize, PixelSize> Extent(const AtlasRegion& region) {
     const Vector2 side = region.texture->Size();
     return {PixelSize(glm::round(region.uv.Min() * side)) - 1, region.size + 2};
   }
+
+  /// Four rows that leave a page no room.
+  void FillPage(int owner) {
+    for (uint64_t i = 0; i < 4; ++i) atlas.Add({owner, i}, Bitmap({1000, 190}));
+  }
 };
+
+TEST_F(AtlasTest, APageHoldsAboutTwoScreens) {
+  const std::pair<PixelSize, PixelSize> cases[] = {
+      {{450, 800}, {1024, 768}}, {{900, 1600}, {2048, 1536}}, {{300, 200}, {1024, 256}}, {{1600, 900}, {1024, 1024}}};
+  for (const auto& [window, page] : cases) {
+    Atlas sized(window);
+    EXPECT_EQ(sized.Add({1, 0}, Bitmap({10, 10})).texture->Size(), page) << window.x << "x" << window.y;
+  }
+}
 
 TEST_F(AtlasTest, ImagesOfManySizesShareAPageWithoutOverlapping) {
   std::vector<AtlasRegion> regions;
-  for (uint64_t i = 0; i < 60; ++i) {
+  for (uint64_t i = 0; i < 50; ++i) {
     const PixelSize size(20 + i * 37 % 200, 10 + i * 53 % 150);
     regions.push_back(atlas.Add({1, i}, Bitmap(size)));
   }
-  EXPECT_EQ(atlas.TextureCount(), 1) << "these fill a little over half a page";
+  EXPECT_EQ(atlas.TextureCount(), 1) << "these fill most of a page";
 
   for (size_t a = 0; a < regions.size(); ++a) {
     const auto [origin, size] = Extent(regions[a]);
     ASSERT_EQ(regions[a].texture, regions.front().texture);
     ASSERT_TRUE(glm::all(glm::greaterThanEqual(origin, PixelSize(0))) &&
-                glm::all(glm::lessThanEqual(origin + size, PixelSize(1024))));
+                glm::all(glm::lessThanEqual(origin + size, Page)));
     for (size_t b = 0; b < a; ++b) {
       const auto [otherOrigin, otherSize] = Extent(regions[b]);
       const bool isApart = glm::any(glm::greaterThanEqual(origin, otherOrigin + otherSize)) ||
@@ -42,15 +58,37 @@ TEST_F(AtlasTest, ImagesOfManySizesShareAPageWithoutOverlapping) {
 }
 
 TEST_F(AtlasTest, ALargeImageThatFitsNoPageTakesATextureOfItsOwn) {
-  for (uint64_t i = 0; i < 4; ++i) atlas.Add({1, i}, Bitmap({1000, 250}));
+  FillPage(1);
   ASSERT_EQ(atlas.TextureCount(), 1);
 
-  const AtlasRegion large = atlas.Add({2, 0}, Bitmap({300, 300}));
+  const AtlasRegion large = atlas.Add({2, 0}, Bitmap({300, 210}));
   EXPECT_EQ(atlas.TextureCount(), 2);
-  EXPECT_EQ(large.texture->Size(), PixelSize(302));
-  const AtlasRegion small = atlas.Add({2, 1}, Bitmap({100, 100}));
-  EXPECT_EQ(atlas.TextureCount(), 3) << "a small one opens a page";
-  EXPECT_EQ(small.texture->Size(), PixelSize(1024));
+  EXPECT_EQ(large.texture->Size(), PixelSize(302, 212));
+  const AtlasRegion tall = atlas.Add({2, 1}, Bitmap({100, 300}));
+  EXPECT_EQ(tall.texture->Size(), PixelSize(102, 302)) << "taller than a third of a page, it is never on one";
+  const AtlasRegion small = atlas.Add({2, 2}, Bitmap({100, 100}));
+  EXPECT_EQ(atlas.TextureCount(), 4) << "a small one opens a page";
+  EXPECT_EQ(small.texture->Size(), Page);
+}
+
+TEST_F(AtlasTest, APageFullOfImagesOfScreensGoneByIsRefilled) {
+  FillPage(1);
+  RunFrames(Atlas::UnusedFrames);
+  const uint32_t generation = atlas.Generation();
+  const AtlasRegion waiting = atlas.Add({2, 0}, Bitmap({100, 100}));
+  EXPECT_EQ(waiting.texture->Size(), PixelSize(102)) << "until the refill it has a texture of its own";
+  EXPECT_EQ(atlas.Generation(), generation);
+
+  atlas.BeginFrame(Window);
+  EXPECT_EQ(atlas.Generation(), generation + 1);
+  EXPECT_EQ(atlas.TextureCount(), 0);
+  EXPECT_EQ(atlas.Find({1, 0}), nullptr);
+  EXPECT_EQ(atlas.Add({2, 0}, Bitmap({100, 100})).texture->Size(), Page);
+
+  FillPage(3);
+  EXPECT_EQ(atlas.TextureCount(), 2) << "what the frames since the refill draw is given the pages it needs";
+  atlas.BeginFrame(Window);
+  EXPECT_EQ(atlas.Generation(), generation + 1);
 }
 
 }  // namespace
