@@ -84,12 +84,12 @@ std::pair<Texture*, PixelSize> Atlas::Allocate(PixelSize size) {
     _ownTextures.push_back(&texture);
     return {&texture, {}};
   };
-  if (size.x > _pageSize.x || size.y > _pageSize.y / 3) return alone();
+  if (size.x > _pageSize.x || size.y > _pageSize.x / 3) return alone();
   for (Page& page : _pages) {
     if (const auto origin = Place(page, size)) return {page.texture, *origin};
   }
   // A large image is not worth a page of its own, which would mostly stay empty.
-  if (size.y > _pageSize.y / 4) return alone();
+  if (size.y > _pageSize.x / 4) return alone();
   // Pages that have been filling for a while hold screens gone by, which a refill leaves behind. Until then the image
   // has a texture of its own. What recent frames have drawn is given the pages it needs.
   if (!_pages.empty() && Clock::FrameCount() - _filledSince >= UnusedFrames) {

@@ -61,11 +61,11 @@ TEST_F(AtlasTest, ALargeImageThatFitsNoPageTakesATextureOfItsOwn) {
   FillPage(1);
   ASSERT_EQ(atlas.TextureCount(), 1);
 
-  const AtlasRegion large = atlas.Add({2, 0}, Bitmap({300, 210}));
+  const AtlasRegion large = atlas.Add({2, 0}, Bitmap({300, 300}));
   EXPECT_EQ(atlas.TextureCount(), 2);
-  EXPECT_EQ(large.texture->Size(), PixelSize(302, 212));
-  const AtlasRegion tall = atlas.Add({2, 1}, Bitmap({100, 300}));
-  EXPECT_EQ(tall.texture->Size(), PixelSize(102, 302)) << "taller than a third of a page, it is never on one";
+  EXPECT_EQ(large.texture->Size(), PixelSize(302));
+  const AtlasRegion tall = atlas.Add({2, 1}, Bitmap({100, 400}));
+  EXPECT_EQ(tall.texture->Size(), PixelSize(102, 402)) << "taller than a third of a page's width, it is never on one";
   const AtlasRegion small = atlas.Add({2, 2}, Bitmap({100, 100}));
   EXPECT_EQ(atlas.TextureCount(), 4) << "a small one opens a page";
   EXPECT_EQ(small.texture->Size(), Page);

@@ -252,6 +252,7 @@ TEST_F(DrawingTest, GroupsMultiplyAndMasksNest) {
 }
 
 TEST_F(DrawingTest, AMaskFirstDrawnInPlayIsNotCompiledThen) {
+  WriteAsset("Shaders/Variants.json", R"({"variants": []})");
   Open();
   RunFrames(5);
   Spawn(R"({"rect": {}, "components": {"Canvas": {}}, "children": [
