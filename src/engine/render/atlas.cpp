@@ -30,6 +30,7 @@ Bitmap PrepareForPage(const Bitmap& bitmap) {
 
 Atlas::Atlas(PixelSize viewport, uint32_t generation)
     : _viewport(viewport), _filledSince(Clock::FrameCount()), _generation(generation) {
+  // The height is rounded up to a quarter of the width.
   const int side = viewport.y > 1000 ? 2048 : 1024;
   const int64_t twoScreens = 2 * int64_t{viewport.x} * viewport.y;
   const int step = side / 4;

@@ -20,9 +20,9 @@ struct AtlasRegion {
 
 /// The sprites and glyphs that have been drawn, on shared pages so that they batch. A page holds about two screens of
 /// images. The atlas fills on demand and is emptied between frames when the window's scale changes, when it has grown
-/// too large, or when its page is full of images that have not been drawn of late; regions are good for one
-/// `Generation`. An image too large for a page has a texture of its own, whose pixels are let go of while it is not
-/// drawn.
+/// too large, or when its pages are full after filling for a while, which leaves the images of screens gone by behind;
+/// regions are good for one `Generation`. An image too large for a page has a texture of its own, whose pixels are let
+/// go of while it is not drawn.
 class Atlas {
  public:
   /// Who asks for an image, and which of its images it is.
