@@ -33,15 +33,23 @@ std::vector<char*> NullTerminated(std::vector<std::string>& texts) {
   return pointers;
 }
 
-/// Reads up to the probe's line, and closes the pipe.
-std::optional<long> ReadPeakKibibytes(int pipeEnd) {
+/// Reads up to the probe's line, and closes the pipe. Leaves the seconds alone.
+std::optional<ProbedRun> ReadProbe(int pipeEnd) {
   FILE* output = fdopen(pipeEnd, "r");
-  std::optional<long> peak;
-  for (std::array<char, 256> line{}; !peak && std::fgets(line.data(), line.size(), output);) {
-    if (long value = 0; std::sscanf(line.data(), "frame-probe %ld", &value) == 1) peak = value;
+  std::optional<ProbedRun> run;
+  for (std::array<char, 256> line{}; !run && std::fgets(line.data(), line.size(), output);) {
+    long peak = 0;
+    double longestMilliseconds = 0;
+    ProbedRun read;
+    if (std::sscanf(line.data(), "frame-probe %ld %lf %d %d", &peak, &longestMilliseconds, &read.longestFrame,
+                    &read.longFrameCount) == 4) {
+      read.peakMebibytes = static_cast<double>(peak) / 1024;
+      read.longestFrameSeconds = longestMilliseconds / 1000;
+      run = read;
+    }
   }
   std::fclose(output);
-  return peak;
+  return run;
 }
 
 }  // namespace
@@ -59,13 +67,14 @@ ProbedRun RunProbed(std::vector<std::string> command, int frames, const std::vec
   const int error = posix_spawn(&child, command.front().c_str(), &actions, nullptr, NullTerminated(command).data(),
                                 NullTerminated(environment).data());
   close(ends[1]);
-  const auto peak = ReadPeakKibibytes(ends[0]);
+  auto run = ReadProbe(ends[0]);
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
 
   posix_spawn_file_actions_destroy(&actions);
   if (error == 0) waitpid(child, nullptr, 0);
-  if (!peak) throw Engine::IoError(command.front() + " ended before its frames were drawn");
-  return {elapsed.count(), static_cast<double>(*peak) / 1024};
+  if (!run) throw Engine::IoError(command.front() + " ended before its frames were drawn");
+  run->seconds = elapsed.count();
+  return *run;
 }
 
 }  // namespace Bench

@@ -18,6 +18,11 @@ struct ProbedRun {
   /// From the start of the process to the last frame.
   double seconds = 0;
   double peakMebibytes = 0;
+  /// The longest frame after the first, which is the start-up, and its number.
+  double longestFrameSeconds = 0;
+  int longestFrame = 0;
+  /// Frames that took longer than two frames of a 60 Hz display.
+  int longFrameCount = 0;
 };
 
 /// Starts a program that draws into an SDL window, and ends it after that many frames. Without a display the window is

@@ -1,5 +1,7 @@
 #include <fstream>
 
+#include <fmt/core.h>
+
 #include "comparison.h"
 #include "engine/core/clock.h"
 #include "engine/render/graphics.h"
@@ -127,9 +129,10 @@ void AllocatingFrames(benchmark::State& state) {
 }
 BENCHMARK(AllocatingFrames)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// Gives consent in the data folder, and returns what the mouse must then do to get from the splash to a shot. A frame
-/// of the real window lasts at least as long as one here.
-std::vector<MouseStep> RehearseShot(const std::filesystem::path& dataFolder, int stage) {
+/// Gives consent in the data folder, and returns what the mouse must do in a window of that size to get from the
+/// splash to the given number of shots of the stage. A frame of the real window lasts at least as long as one here.
+std::vector<MouseStep> RehearseShots(const std::filesystem::path& dataFolder, int stage, int shots = 1,
+                                     PixelSize window = Layout::Window) {
   GameRun run({.dataFolder = dataFolder, .stage = stage});
   run.PassTitle();
   run.Restart();
@@ -138,21 +141,30 @@ std::vector<MouseStep> RehearseShot(const std::filesystem::path& dataFolder, int
   const auto drag = [&](Vector2 from, Vector2 to) {
     const auto inWindow = [&](Vector2 point) {
       const Vector2 share = point / run.Host().GetScreen().size;
-      return PixelSize(Vector2(share.x, 1 - share.y) * Vector2(Layout::Window));
+      return PixelSize(Vector2(share.x, 1 - share.y) * Vector2(window));
     };
-    const int frame = static_cast<int>(Clock::FrameCount()) + 20 * static_cast<int>(steps.size() + 1);
+    // The same press and release here, so that the game gets as far as the window's will.
+    run.RunFor(20.0 / 60);
+    const int frame = static_cast<int>(Clock::FrameCount());
     steps.insert(steps.end(), {{frame, true, inWindow(from)}, {frame + 5, false, inWindow(to)}});
+    run.Host().Press(from);
+    run.RunFor(5.0 / 60);
+    run.Host().Release(to);
+    run.RunFrame();
   };
   const auto tap = [&](std::string_view button) { drag(GameRun::Find(button).value(), GameRun::Find(button).value()); };
 
   run.RunFor(5);
   tap("Title/Start");
-  run.Tap("Title/Start");
   run.AwaitPage();
   tap("Page/Start");
-  run.StartStage();
-  run.RunUntil(GameRun::CanAim, "the first turn");
-  drag(GameRun::MidField, GameRun::MidField - Vector2(0, Playtest::SlingLevels().back().MinY() + 10));
+  run.RunUntil([] { return GameRun::Phase() == Playtest::InGame::WaitShotId; }, "the start of the stage");
+  const Playtest::SlingLevel& longest = Playtest::SlingLevels().back();
+  for (int shot = 0; shot < shots; ++shot) {
+    run.RunUntil([] { return GameRun::CanAim() || GameRun::Phase() != Playtest::InGame::WaitShotId; }, "the next turn");
+    if (!GameRun::CanAim()) break;
+    drag(GameRun::MidField, GameRun::MidField - Vector2(0, longest.MinY() + 10));
+  }
   return steps;
 }
 
@@ -162,7 +174,7 @@ void PeakMemory(benchmark::State& state) {
   const int stage = std::max(BusiestStage(), 2);
   while (state.KeepRunning()) {
     const ScratchFolder data;
-    const auto mouse = RehearseShot(data.Path(), stage);
+    const auto mouse = RehearseShots(data.Path(), stage);
     const int frames = mouse.back().frame + FlightFrames;
     const double ours = RunProbed({BENCH_GAME, "--data-dir", data.Path()}, frames, mouse).peakMebibytes;
     const double floor = RunProbed({BENCH_BARE_WINDOW, "quads"}, frames).peakMebibytes;
@@ -178,6 +190,43 @@ void PeakMemory(benchmark::State& state) {
   }
 }
 BENCHMARK(PeakMemory)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The real program, from its first frame through the title and the next-stage page to the first shots of a stage of
+/// each world, in windows from the smallest to a phone's. No frame may take longer than two frames of a 60 Hz display.
+void LongestFrame(benchmark::State& state) {
+  constexpr double LimitMilliseconds = 2000.0 / 60;
+  constexpr int Shots = 3;
+  const int stageCount = StageCount();
+  bool isWithinLimit = true;
+  while (state.KeepRunning()) {
+    for (const PixelSize& window : {PixelSize(450, 800), PixelSize(750, 1334), PixelSize(1080, 1920)}) {
+      double longest = 0;
+      int longCount = 0;
+      // The first stage stops at its tutorial.
+      for (const int stage : {2, stageCount / 2, stageCount - 1}) {
+        const ScratchFolder data;
+        const auto mouse = RehearseShots(data.Path(), stage, Shots, window);
+        const ProbedRun run =
+            RunProbed({BENCH_GAME, "--data-dir", data.Path(), "--size", fmt::format("{}x{}", window.x, window.y)},
+                      mouse.back().frame + FlightFrames, mouse);
+        std::string log;
+        std::getline(std::ifstream(data.Path() + "/analytics.jsonl"), log, '\0');
+        if (log.find("\"shot\"") == std::string::npos) {
+          return state.SkipWithError(fmt::format("stage {} did not get as far as a shot", stage).c_str());
+        }
+        longest = std::max(longest, run.longestFrameSeconds * 1000);
+        longCount += run.longFrameCount;
+      }
+      const std::string size = fmt::format("{}x{}", window.x, window.y);
+      state.counters[size + " ms"] = longest;
+      state.counters[size + " long"] = longCount;
+      isWithinLimit = isWithinLimit && longest <= LimitMilliseconds;
+    }
+  }
+  state.counters["limit ms"] = LimitMilliseconds;
+  Judge(state, isWithinLimit);
+}
+BENCHMARK(LongestFrame)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace Bench

@@ -1,7 +1,10 @@
 // Preloaded into a program that is measured from outside. Once FRAME_PROBE_FRAMES frames have been presented, it prints
-// the program's peak resident memory in KiB and ends it. Until then it works the mouse as FRAME_PROBE_MOUSE says: a
-// list of "frame isDown x y".
+// the program's peak resident memory in KiB, the longest frame after the first in milliseconds and the number of that
+// frame, and how many frames took longer than two frames of a 60 Hz display; then it ends the program. Until then it
+// works the mouse as FRAME_PROBE_MOUSE says: a list of "frame isDown x y". With FRAME_PROBE_LOG set it also says on
+// the standard error which frames took long.
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -13,6 +16,33 @@
 #include <dlfcn.h>
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+constexpr Milliseconds LongFrame{2000.0 / 60};
+
+struct Frames {
+  int presented = 0;
+  Clock::time_point lastPresented;
+  Milliseconds longest{};
+  int longestFrame = 0;
+  int longCount = 0;
+
+  void Present() {
+    const Clock::time_point now = Clock::now();
+    if (++presented > 1) {
+      const Milliseconds took = now - lastPresented;
+      if (took > longest) longest = took, longestFrame = presented;
+      if (took > LongFrame) {
+        ++longCount;
+        if (std::getenv("FRAME_PROBE_LOG"))
+          std::fprintf(stderr, "frame-probe: frame %d took %.1f ms\n", presented, took.count());
+      }
+    }
+    lastPresented = now;
+  }
+};
 
 std::istringstream Variable(const char* name) {
   const char* value = std::getenv(name);
@@ -32,13 +62,13 @@ void WorkMouse(int frame) {
   }
 }
 
-[[noreturn]] void Report() {
+[[noreturn]] void Report(const Frames& frames) {
   long peak = 0;
   std::ifstream status("/proc/self/status");
   for (std::string word; status >> word;) {
     if (word == "VmHWM:") status >> peak;
   }
-  std::printf("frame-probe %ld\n", peak);
+  std::printf("frame-probe %ld %.1f %d %d\n", peak, frames.longest.count(), frames.longestFrame, frames.longCount);
   std::fflush(stdout);
   std::_Exit(EXIT_SUCCESS);
 }
@@ -47,11 +77,13 @@ void WorkMouse(int frame) {
 
 void SDL_GL_SwapWindow(SDL_Window* window) {
   static const auto swap = reinterpret_cast<decltype(&SDL_GL_SwapWindow)>(dlsym(RTLD_NEXT, "SDL_GL_SwapWindow"));
-  static int presented = 0;
+  static Frames frames;
 
   swap(window);
-  // Off screen nothing holds the driver back from queueing frames, which would count as the program's memory.
+  // Off screen nothing holds the driver back from queueing frames, which would count as the program's memory and
+  // hide the time that drawing takes.
   glFinish();
-  WorkMouse(++presented);
-  if (int frames = 0; Variable("FRAME_PROBE_FRAMES") >> frames && presented >= frames) Report();
+  frames.Present();
+  WorkMouse(frames.presented);
+  if (int due = 0; Variable("FRAME_PROBE_FRAMES") >> due && frames.presented >= due) Report(frames);
 }
