@@ -13,4 +13,9 @@ std::string Read(const std::filesystem::path& file);
 /// Makes the folder if it is missing.
 void ReplaceAtomically(const std::filesystem::path& file, std::string_view contents);
 
+/// Removes the temporary files that `ReplaceAtomically` left beside `file` in processes that have ended, as a kill
+/// before the rename does. The temporary of a process that still runs is left alone, and so is every other file.
+/// Failures are ignored.
+void RemoveAbandonedTemporaries(const std::filesystem::path& file);
+
 }  // namespace Engine::Files
