@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/errors.h"
@@ -100,6 +101,31 @@ void ReplaceAtomically(const std::filesystem::path& file, std::string_view conte
   }
   // The rename itself lasts only once its folder is synced.
   if (const OpenFile directory(folder, O_RDONLY | O_DIRECTORY); directory.IsOpen()) ::fsync(directory.Descriptor());
+}
+
+void AppendLine(const std::filesystem::path& file, std::string_view line) {
+  const OpenFile output(file, O_RDWR | O_CREAT | O_APPEND);
+  if (!output.IsOpen()) Fail("open", file);
+  struct stat status{};
+  if (::fstat(output.Descriptor(), &status) != 0) Fail("inspect", file);
+  char last = '\n';
+  if (status.st_size > 0 && ::pread(output.Descriptor(), &last, 1, status.st_size - 1) != 1) Fail("read", file);
+
+  std::string text;
+  text.reserve(line.size() + 2);
+  if (last != '\n') text += '\n';
+  text.append(line) += '\n';
+  ssize_t written = 0;
+  do {
+    written = ::write(output.Descriptor(), text.data(), text.size());
+  } while (written < 0 && errno == EINTR);
+  if (written == static_cast<ssize_t>(text.size())) return;
+
+  std::string reason = written < 0 ? std::generic_category().message(errno)
+                                   : fmt::format("{} of {} bytes were written", written, text.size());
+  // What did reach the file would begin the next line.
+  if (::ftruncate(output.Descriptor(), status.st_size) != 0) reason += ", and part of the line stays";
+  throw IoError(fmt::format("cannot write {}: {}", file.string(), reason));
 }
 
 void RemoveAbandonedTemporaries(const std::filesystem::path& file) {

@@ -6,12 +6,12 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/core/random.h"
 #include "engine/platform/files.h"
+#include "support/full_disk.h"
 #include "support/log_capture.h"
 #include "support/temporary_folder.h"
 
@@ -70,14 +70,10 @@ TEST_F(PreferenceStoreTest, AFailedFlushLeavesTheOldFileAndKeepsTheValues) {
   store.Flush();
   store.SetString("text", std::string(5000, 'n'));
 
-  rlimit limit{};
-  getrlimit(RLIMIT_FSIZE, &limit);
-  const rlimit fullDisk{100, limit.rlim_max};
-  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &fullDisk);
-  store.Flush();
-  setrlimit(RLIMIT_FSIZE, &limit);
-  std::signal(SIGXFSZ, handler);
+  {
+    const Testing::FullDisk fullDisk(100);
+    store.Flush();
+  }
 
   EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("not saved")));
   EXPECT_EQ(PreferenceStore(file).GetString("text"), "old");
