@@ -1,22 +1,42 @@
+#include <sstream>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "engine/platform/files.h"
 #include "sdk/local/event_log.h"
 #include "sdk/services.h"
 #include "support/engine_test.h"
+#include "support/full_disk.h"
 #include "support/log_capture.h"
 
 namespace Sdk {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
+using testing::StartsWith;
 
 class LocalServicesTest : public Testing::EngineTest {
  protected:
   std::string Contents(std::string_view file) const {
     const auto path = dataFolder.Path() / file;
     return std::filesystem::exists(path) ? Engine::Files::Read(path) : "";
+  }
+
+  /// Each line of the file that is not valid JSON.
+  std::vector<std::string> UnreadableLines(std::string_view file) const {
+    std::vector<std::string> unreadable;
+    std::istringstream lines(Contents(file));
+    for (std::string line; std::getline(lines, line);) {
+      try {
+        Engine::Json::Parse(line);
+      } catch (const Engine::JsonError&) {
+        unreadable.push_back(line);
+      }
+    }
+    return unreadable;
   }
 
   static void StartAttribution() {
@@ -96,6 +116,29 @@ TEST_F(LocalServicesTest, ALogRollsOverAndWarnsOnceWhenItCannotBeWritten) {
   EXPECT_FALSE(blocked.Append({}));
   EXPECT_FALSE(blocked.Append({}));
   EXPECT_EQ(log.Warnings().size(), 1u);
+}
+
+TEST_F(LocalServicesTest, ALineReachesTheLogWholeOrNotAtAll) {
+  const Testing::LogCapture log;
+  Cloud().SetAnalyticsCollectionEnabled(true);
+  Cloud().LogEvent("stage_start", std::vector<EventParameter>{{"stage", int64_t{1}}});
+  const std::string before = Contents("analytics.jsonl");
+  {
+    const Testing::FullDisk fullDisk(before.size() + 10);
+    Cloud().LogEvent("shot", std::vector<EventParameter>{{"use_item", "PowerUp"}});
+  }
+  EXPECT_EQ(Contents("analytics.jsonl"), before);
+  Cloud().LogEvent("opt_in", {});
+  EXPECT_EQ(Contents("analytics.jsonl"), before + R"({"event":"opt_in","params":{},"time":"2026-01-01T00:00:00Z"})"
+                                                  "\n");
+  EXPECT_EQ(log.Warnings().size(), 1u);
+
+  const std::string torn = R"({"event":"tracked","adid":"a)";
+  dataFolder.Write("attribution.jsonl", torn);
+  StartAttribution();
+  Attribution().TrackEvent({.token = "later"});
+  EXPECT_THAT(Contents("attribution.jsonl"), AllOf(StartsWith(torn + "\n"), HasSubstr("later")));
+  EXPECT_THAT(UnreadableLines("attribution.jsonl"), ElementsAre(torn));
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ bool Exists(const std::filesystem::path& file) {
 PreferenceStore& PreferenceStore::Current() { return ProcessState<HostPreferences>().store; }
 
 PreferenceStore::PreferenceStore(std::filesystem::path file) : _file(std::move(file)) {
+  Files::RemoveAbandonedTemporaries(_file);
   try {
     if (Exists(_file)) Read();
   } catch (const Error& unreadable) {

@@ -15,7 +15,8 @@ class PreferenceStore {
   /// The store in the host's data folder.
   static PreferenceStore& Current();
 
-  /// A file that cannot be read is kept aside under another name, with a warning, and the store starts empty.
+  /// A file that cannot be read is kept aside under another name, with a warning, and the store starts empty. The
+  /// temporary files of saves that were killed before they finished are removed.
   explicit PreferenceStore(std::filesystem::path file);
 
   bool HasKey(std::string_view key) const { return _values.contains(key); }

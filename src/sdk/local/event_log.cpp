@@ -5,7 +5,9 @@
 #include <fmt/chrono.h>
 
 #include "engine/core/console.h"
+#include "engine/core/errors.h"
 #include "engine/platform/application.h"
+#include "engine/platform/files.h"
 
 namespace Sdk {
 
@@ -22,12 +24,15 @@ bool EventLog::Append(Engine::Json::Members members) {
   fs::create_directories(_file.parent_path(), error);
   if (const uintmax_t size = fs::file_size(_file, error); !error && size >= MaxBytes)
     fs::rename(_file, _olderFile, error);
-  std::ofstream output(_file, std::ios::app);
-  output << Engine::Json(std::move(members)).ToString() + '\n' << std::flush;
-  if (!output && !std::exchange(_hasWarned, true)) {
-    Engine::Console::Warning(fmt::format("{} cannot be written, so its events are dropped.", _file.string()));
+  try {
+    Engine::Files::AppendLine(_file, Engine::Json(std::move(members)).ToString());
+    return true;
+  } catch (const Engine::IoError&) {
+    if (!std::exchange(_hasWarned, true)) {
+      Engine::Console::Warning(fmt::format("{} cannot be written, so its events are dropped.", _file.string()));
+    }
+    return false;
   }
-  return output.good();
 }
 
 void EventLog::Erase() const {

@@ -6,8 +6,9 @@
 
 namespace Sdk {
 
-/// A file in the data folder with a JSON object on each line. When it is full it becomes "<name>.1", in place of the
-/// one before. A file that cannot be written costs one warning.
+/// A file in the data folder with a JSON object on each line. A line is written whole or not at all, and one left
+/// unfinished in the file stays on a line of its own. When the file is full it becomes "<name>.1", in place of
+/// the one before. A file that cannot be written costs one warning.
 class EventLog {
  public:
   static constexpr uintmax_t MaxBytes = 1 << 20;

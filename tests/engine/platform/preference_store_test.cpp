@@ -1,14 +1,17 @@
 #include "engine/platform/preference_store.h"
 
 #include <csignal>
+#include <map>
+#include <set>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/core/random.h"
 #include "engine/platform/files.h"
+#include "support/full_disk.h"
 #include "support/log_capture.h"
 #include "support/temporary_folder.h"
 
@@ -20,6 +23,13 @@ using testing::HasSubstr;
 
 class PreferenceStoreTest : public testing::Test {
  protected:
+  std::set<std::string> FileNames() const {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+      names.insert(entry.path().filename().string());
+    return names;
+  }
+
   Testing::TemporaryFolder folder;
   Testing::LogCapture log;
   std::filesystem::path file = folder.Path() / "data" / "preferences.json";
@@ -60,14 +70,10 @@ TEST_F(PreferenceStoreTest, AFailedFlushLeavesTheOldFileAndKeepsTheValues) {
   store.Flush();
   store.SetString("text", std::string(5000, 'n'));
 
-  rlimit limit{};
-  getrlimit(RLIMIT_FSIZE, &limit);
-  const rlimit fullDisk{100, limit.rlim_max};
-  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &fullDisk);
-  store.Flush();
-  setrlimit(RLIMIT_FSIZE, &limit);
-  std::signal(SIGXFSZ, handler);
+  {
+    const Testing::FullDisk fullDisk(100);
+    store.Flush();
+  }
 
   EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("not saved")));
   EXPECT_EQ(PreferenceStore(file).GetString("text"), "old");
@@ -102,6 +108,35 @@ TEST_F(PreferenceStoreTest, AKillDuringAFlushLeavesOneWholeGeneration) {
     ASSERT_EQ(survivor.GetInt("first"), survivor.GetInt("second"));
     lastSeen = survivor.GetInt("first");
   }
+  EXPECT_THAT(FileNames(), ElementsAre("preferences.json")) << "a killed writer's temporary file is left";
+}
+
+TEST_F(PreferenceStoreTest, OpeningRemovesOnlyTheTemporariesOfEndedProcesses) {
+  const pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  waitpid(ended, nullptr, 0);
+  const pid_t running = fork();
+  if (running == 0) {
+    pause();
+    _exit(0);
+  }
+
+  const std::map<std::string, bool> isKept{
+      {fmt::format("preferences.json.{}.tmp", ended), false},
+      {fmt::format("preferences.json.{}.tmp", running), true},
+      {fmt::format("preferences.json.{}.tmp", getpid()), true},
+      {fmt::format("preferences.json.0{}.tmp", ended), true},
+      {fmt::format("preferences.json.-{}.tmp", ended), true},
+      {fmt::format("preferences.json.{}.tmp.old", ended), true},
+      {fmt::format("other.json.{}.tmp", ended), true},
+      {"preferences.json.tmp", true},
+  };
+  for (const auto& entry : isKept) folder.Write(std::filesystem::path("data") / entry.first, "{}");
+  const PreferenceStore store(file);
+  kill(running, SIGKILL);
+  waitpid(running, nullptr, 0);
+
+  for (const auto& [name, kept] : isKept) EXPECT_EQ(FileNames().contains(name), kept) << name;
 }
 
 }  // namespace

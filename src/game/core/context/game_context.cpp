@@ -11,11 +11,16 @@
 namespace Kesto::Brackle {
 namespace {
 
-/// Left under its own key, the text would also fail every save.
+/// Left under its own key, the text would also fail every save. Each unreadable text gets a key of its own, numbered
+/// from 1, so that none is lost to a later one.
 void KeepProgressAside(const JsonError& error) {
   const std::string& key = PlayerStorage::StorageKey.Key();
-  const std::string asideKey = key + ".unreadable";
   PreferenceStore& preferences = PreferenceStore::Current();
+  std::string asideKey;
+  int number = 0;
+  do {
+    asideKey = fmt::format("{}.unreadable-{}", key, ++number);
+  } while (preferences.HasKey(asideKey));
   preferences.SetString(asideKey, preferences.GetString(key));
   Core::KsPlayerStorage::Delete(PlayerStorage::StorageKey);
   preferences.Flush();

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/platform/preference_store.h"
 #include "game/core/game_core_test.h"
 #include "game/core/storage/player_storage.h"
@@ -47,7 +49,8 @@ TEST_F(StorageTest, OnlyTheMedalsAreCorrectedOnReading) {
   EXPECT_EQ(storage->Items().at(0).Count(), 150);
 }
 
-TEST_F(StorageTest, UnreadableProgressIsKeptAsideAndSavingWorksAgain) {
+TEST_F(StorageTest, EveryUnreadableProgressIsKeptAsideAndSavingWorksAgain) {
+  std::vector<std::string> keptAside;
   for (const bool isReadFirst : {true, false}) {
     for (const std::string text : {"{\"cleared", "[3]", "null", R"({"clearedStageNumber":2,"items":[null]})"}) {
       SCOPED_TRACE(text);
@@ -55,11 +58,14 @@ TEST_F(StorageTest, UnreadableProgressIsKeptAsideAndSavingWorksAgain) {
       const Testing::LogCapture log;
       if (isReadFirst) EXPECT_EQ(Context().GetStorage()->ClearedStageNumber(), 0);
       Context().SaveStorage(std::make_shared<PlayerStorage>());
-      EXPECT_THAT(log.Warnings(), testing::ElementsAre(testing::HasSubstr("\"PlayerStorage\"")));
+      keptAside.push_back(text);
+      const std::string asideKey = fmt::format("PlayerStorage.unreadable-{}", keptAside.size());
+      EXPECT_THAT(log.Warnings(), testing::ElementsAre(testing::HasSubstr(fmt::format("\"{}\"", asideKey))));
 
       Relaunch();
-      EXPECT_EQ(Stored("PlayerStorage.unreadable"), text);
       EXPECT_EQ(Stored(), R"({"clearedStageNumber":0,"medalAmount":0,"items":[]})");
+      for (size_t number = 1; number <= keptAside.size(); ++number)
+        EXPECT_EQ(Stored(fmt::format("PlayerStorage.unreadable-{}", number)), keptAside[number - 1]);
     }
   }
 }
