@@ -19,8 +19,16 @@ refuses() {
 }
 
 refuses "--colour" --colour
-refuses "--size" --size 10x10
-refuses "--size" --size wide
+size_form='--size takes WIDTHxHEIGHT, such as 450x800, each side from 100 to 8192 pixels, not'
+refuses "$size_form \"10x10\"" --size 10x10
+refuses "$size_form \"wide\"" --size wide
+refuses "$size_form \"450x800x2\"" --size 450x800x2
 refuses "no asset folder" --assets "$XDG_RUNTIME_DIR/missing"
 refuses "no display"
-"$program" --help | grep -q -- --data-dir
+help=$("$program" --help)
+shows() {
+  [[ $help == *"$1"* ]] || { echo "brackle --help: expected \"$1\", got: $help"; exit 1; }
+}
+shows "--data-dir DIR"
+shows "--size WIDTHxHEIGHT"
+shows "The window's size, such as 450x800, each side from 100 to 8192 pixels"

@@ -1,10 +1,9 @@
 #include <fmt/core.h>
 
-#include "app/storage/ks_common_player_storage.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/template.h"
-#include "engine/scene/scenes.h"
 #include "game/core/config/stage_config.h"
+#include "playtest/census.h"
 #include "playtest/commands.h"
 #include "playtest/players.h"
 
@@ -12,20 +11,6 @@ namespace Playtest {
 namespace {
 
 constexpr double SecondsBetweenTrips = 90;
-
-/// What is in memory while the title rests.
-struct Census {
-  int objects;
-  int waits;
-  /// After an opt-out the title keeps waiting for an id that never comes.
-  bool isOptOut;
-  /// The first effect on a canvas makes a camera, meshes and materials, which all later ones share.
-  bool hasShownCanvasEffect;
-};
-
-bool HasGrown(const Census& before, const Census& now) {
-  return now.objects > before.objects || (now.waits > before.waits && now.isOptOut == before.isOptOut);
-}
 
 class Monkey {
  public:
@@ -118,8 +103,7 @@ class Monkey {
     // A touch that was under way when the scene changed may have started the game again.
     if (!GameRun::IsAtTitle()) return;
     ++_visits;
-    const Census now{Object::InstanceCount(), Lifetime::PendingWaitCount(), Core::KsCommonPlayerStorage::IsOptOut(),
-                     static_cast<bool>(Scenes::FindObject("UIOverlayEffectCamera", Search::IncludeInactive))};
+    const Census now = Census::Take();
     if (_last && now.hasShownCanvasEffect == _last->hasShownCanvasEffect) {
       ++_comparisons;
       if (HasGrown(*_last, now)) {

@@ -89,7 +89,7 @@ Task<> KsAppService::StartAsync() {
   for (const auto createTasks : {&KsAppService::CreateInitializeTasks, &KsAppService::CreateAfterInitializeTasks}) {
     PooledList<Task<>> tasks;
     (this->*createTasks)(tasks);
-    co_await WhenAll(tasks);
+    co_await WhenAllEnded(tasks);
   }
 }
 

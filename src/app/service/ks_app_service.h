@@ -68,7 +68,8 @@ class KsAppService : public Wexlor::Application::ApplicationServiceBase,
   virtual void OnConfigureBootServices(KsBootConfig& /*bootConfig*/) {}
   virtual void ConfigureCustomServices(IServiceCollection& /*services*/) {}
   virtual Task<> ConfigureCustomAsync(std::shared_ptr<IServiceLocator> /*locator*/) { return {}; }
-  /// The start waits for all of these, and then for all of `CreateAfterInitializeTasks`.
+  /// The start waits until all of these have ended, and fails if one has; then the same for
+  /// `CreateAfterInitializeTasks`.
   virtual void CreateInitializeTasks(std::vector<Task<>>& tasks);
   virtual void CreateAfterInitializeTasks(std::vector<Task<>>& /*tasks*/) {}
 

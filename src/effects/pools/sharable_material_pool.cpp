@@ -1,5 +1,6 @@
 #include "effects/pools/sharable_material_pool.h"
 
+#include <algorithm>
 #include <map>
 
 #include <fmt/core.h>
@@ -82,5 +83,11 @@ void Release(const MaterialHandle& material) {
 }
 
 int LiveKeyCount() { return static_cast<int>(Current().live.size()); }
+
+int RecycledCount() {
+  // A material destroyed from outside is made again when its entry is next used.
+  return static_cast<int>(std::ranges::count_if(
+      Current().recycled, [](const auto& entry) { return static_cast<bool>(entry.mapped().material); }));
+}
 
 }  // namespace Pavik::EffectMaterialGenerator::SharableMaterialPool

@@ -18,6 +18,28 @@ Task<> WhenAll(std::span<const Task<>> tasks) {
   return all.GetTask();
 }
 
+Task<> WhenAllEnded(std::span<const Task<>> tasks) {
+  if (tasks.empty()) return {};
+  struct Progress {
+    size_t remaining;
+    std::exception_ptr firstError;
+  };
+  const TaskSource<> all;
+  const auto progress = std::make_shared<Progress>(Progress{tasks.size(), nullptr});
+  for (const Task<>& task : tasks) {
+    task.OnOutcome([all, progress](const std::exception_ptr& error) {
+      if (error && progress->firstError) {
+        Console::Exception(error, "a task that failed after another in WhenAllEnded");
+      } else if (error) {
+        progress->firstError = error;
+      }
+      if (--progress->remaining > 0) return;
+      progress->firstError ? all.SetError(progress->firstError) : all.SetResult();
+    });
+  }
+  return all.GetTask();
+}
+
 Task<int> WhenAny(std::span<const Task<>> tasks) {
   if (tasks.empty()) throw ArgumentError("There is no task to wait for.");
   const TaskSource<int> first;

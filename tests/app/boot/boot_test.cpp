@@ -8,6 +8,7 @@
 #include "app/ui/ui_types.h"
 #include "engine/platform/application.h"
 #include "engine/platform/files.h"
+#include "engine/tasks/waits.h"
 #include "engine/ui/text.h"
 #include "sdk/local/local_cloud.h"
 #include "sdk/services.h"
@@ -19,6 +20,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 Program BootProgram(std::string firstScene = "Boot") {
@@ -185,6 +187,38 @@ TEST_F(BootTest, AServiceThatCannotStartClosesTheProgramAndSaysWhy) {
   const Task<> waiting = KsBoot::LaunchAsync();
   RunFrames();
   EXPECT_THROW(waiting.GetResult(), IoError);
+}
+
+TEST_F(BootTest, AServiceThatCannotStartFailsOnceItsOtherStartsHaveEnded) {
+  struct SlowCloud final : Sdk::LocalCloud {
+    Task<Sdk::DependencyStatus> CheckAndFixDependencies() override {
+      co_await Delay(500);
+      co_return Sdk::DependencyStatus::Available;
+    }
+    void SetAnalyticsCollectionEnabled(bool isEnabled) override { isCollecting = isEnabled; }
+    bool isCollecting = false;
+  };
+  struct BrokenAttribution final : Sdk::AttributionService {
+    void Start(Sdk::AttributionConfig) override { throw IoError("no attribution"); }
+    bool IsEnabled() const override { return false; }
+    void SetEnabled(bool) override {}
+    void TrackEvent(const Sdk::AttributionEvent&) override {}
+    std::string AdvertisingId() const override { return ""; }
+    void ForgetMe() override {}
+  };
+  Testing::LogCapture log;
+  auto cloud = std::make_unique<SlowCloud>();
+  const SlowCloud& started = *cloud;
+  Sdk::Install(std::move(cloud));
+  Sdk::Install(std::make_unique<BrokenAttribution>());
+  RunFrames(3);
+  EXPECT_THAT(log.TakeErrors(), IsEmpty());
+  EXPECT_EQ(Application::ExitStatus(), std::nullopt);
+
+  RunSeconds(0.6);
+  EXPECT_TRUE(started.isCollecting);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("no attribution")));
+  EXPECT_EQ(Application::ExitStatus(), EXIT_FAILURE);
 }
 
 }  // namespace

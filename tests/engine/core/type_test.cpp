@@ -72,7 +72,7 @@ TEST(Type, AClosedGenericIsFoundFromItsDefinition) {
   EXPECT_EQ(definition.FindClosedForm(std::vector{&TypeOf<float>()}), nullptr);
 }
 
-TEST(JsonUtility, WritesFieldsInOrderAndReadsDerivedClassesBack) {
+TEST(JsonRecords, WritesFieldsInOrderAndReadsDerivedClassesBack) {
   TypeTables::Add(ShapeTypes);
   const auto drawing = FromJson<Drawing>(
       R"({"origin": [0.1, 2], "unknown": 1, "shapes": [{"$type": "Disc", "color": "#ff000000", "radius": 3}, null]})");
@@ -81,7 +81,7 @@ TEST(JsonUtility, WritesFieldsInOrderAndReadsDerivedClassesBack) {
                              R"("color":{"r":1.0,"g":0.0,"b":0.0,"a":0.0},"radius":3.0},null],"savedCount":2})");
 }
 
-TEST(JsonUtility, AnOverwriteKeepsWhatItDoesNotNameAndChangesNothingWhenItFails) {
+TEST(JsonRecords, AnOverwriteKeepsWhatItDoesNotNameAndChangesNothingWhenItFails) {
   Drawing drawing{.origin = {1, 2}};
   OverwriteFromJson(R"({"version": 2})", drawing);
   EXPECT_EQ(drawing.origin, Vector2(1, 2));

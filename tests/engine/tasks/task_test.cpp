@@ -12,6 +12,7 @@ namespace {
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 class TaskTest : public Testing::EngineTest {};
 
@@ -20,9 +21,9 @@ Task<int> ResultAfter(Task<> wait, int result) {
   co_return result;
 }
 
-Task<> FailAfter(Task<> wait) {
+Task<> FailAfter(Task<> wait, std::string message = "broken") {
   co_await wait;
-  throw InvalidOperationError("broken");
+  throw InvalidOperationError(message);
 }
 
 Task<> Never() { return TaskSource<>().GetTask(); }
@@ -120,6 +121,19 @@ TEST_F(TaskTest, WhenAllAndWhenAnyLoseNoFailure) {
   EXPECT_EQ(any.GetResult(), 1);
   RunSeconds(0.2);
   EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("broken")));
+}
+
+TEST_F(TaskTest, WhenAllEndedWaitsForEveryTaskAndFailsLikeTheFirstToFail) {
+  Testing::LogCapture log;
+  const Task<> slow = Delay(300);
+  const Task<> all = WhenAllEnded(std::vector{FailAfter(Delay(100), "first"), slow, FailAfter(Delay(200), "second")});
+  RunSeconds(0.25);
+  EXPECT_FALSE(all.IsCompleted());
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("second")));
+  RunSeconds(0.1);
+  EXPECT_TRUE(slow.IsCompleted());
+  EXPECT_THAT([&] { all.GetResult(); }, ThrowsMessage<InvalidOperationError>("first"));
+  EXPECT_NO_THROW(WhenAllEnded(std::vector<Task<>>{}).GetResult());
 }
 
 TEST_F(TaskTest, UnawaitedFailuresAreLoggedAndCancellationsAreNot) {
