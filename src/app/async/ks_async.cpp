@@ -2,12 +2,19 @@
 
 #include "app/async/task_termination.h"
 #include "app/ui/ks_ui_system.h"
+#include "engine/platform/application.h"
 
 namespace Kesto::Core {
 namespace {
 
 void RaiseUnlessCancelled(const std::exception_ptr& error) {
-  if (!IsCancellation(error)) std::rethrow_exception(error);
+  if (IsCancellation(error)) return;
+  try {
+    std::rethrow_exception(error);
+  } catch (const AssetError&) {
+    // Content that cannot be used leaves nothing to play on with.
+    Application::Fail(error);
+  }
 }
 
 }  // namespace

@@ -14,8 +14,9 @@ namespace Kesto::Core {
 
 using AsyncWork = std::function<Task<>()>;
 
-/// Starts work that nobody awaits. A cancellation ends it quietly. Any other failure is raised again: to the caller if
-/// the work has failed already, and otherwise into the log.
+/// Starts work that nobody awaits. A cancellation ends it quietly. An `AssetError` ends the program through
+/// `Application::Fail`. Any other failure is raised again: to the caller if the work has failed already, and otherwise
+/// into the log.
 class KsAsyncHandler final : public IDisposable {
  public:
   using Key = std::optional<std::string>;

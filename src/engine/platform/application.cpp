@@ -1,5 +1,7 @@
 #include "engine/platform/application.h"
 
+#include <utility>
+
 #include "engine/core/errors.h"
 #include "engine/core/process_state.h"
 
@@ -9,6 +11,7 @@ namespace {
 struct State {
   Host* host = nullptr;
   std::optional<int> exitStatus;
+  std::exception_ptr failure;
   Event<> quitting;
 };
 
@@ -25,6 +28,13 @@ void Quit(int exitStatus) {
 }
 
 std::optional<int> ExitStatus() { return ProcessState<State>().exitStatus; }
+
+void Fail(std::exception_ptr error) {
+  std::exception_ptr& failure = ProcessState<State>().failure;
+  if (!failure) failure = std::move(error);
+}
+
+std::exception_ptr TakeFailure() { return std::exchange(ProcessState<State>().failure, nullptr); }
 
 Event<>& Quitting() { return ProcessState<State>().quitting; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <optional>
 
 #include "engine/core/event.h"
@@ -18,6 +19,12 @@ inline Screen GetScreen() { return GetHost().GetScreen(); }
 void Quit(int exitStatus = 0);
 /// Set once `Quit` has been called.
 std::optional<int> ExitStatus();
+
+/// Ends the program with an error that nobody is left to catch: `Runtime::RunFrame` throws it at the end of this frame,
+/// as the runtime's constructor throws one met at the start. The first error stands.
+void Fail(std::exception_ptr error);
+/// The error given to `Fail`, once. For the runtime.
+std::exception_ptr TakeFailure();
 
 /// Raised once when the program closes, while everything still exists.
 Event<>& Quitting();

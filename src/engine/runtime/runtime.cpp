@@ -30,6 +30,7 @@ Runtime::Runtime(Host& host, const Program& program) : _host(host) {
     if (program.onLoad) program.onLoad();
     if (!program.firstScene.empty()) Scenes::Load(program.firstScene);
     Scenes::ApplyPendingLoad();
+    ThrowFailure();
   } catch (...) {
     Close();
     throw;
@@ -64,6 +65,11 @@ void Runtime::RunFrame() {
 
   DestroyPendingObjects();
   Scenes::ApplyPendingLoad();
+  ThrowFailure();
+}
+
+void Runtime::ThrowFailure() {
+  if (const std::exception_ptr failure = Application::TakeFailure()) std::rethrow_exception(failure);
 }
 
 void Runtime::DeliverHostEvents() {

@@ -23,17 +23,19 @@ struct Program {
 /// resets the process's state, after which another can be made.
 class Runtime {
  public:
-  /// Throws if the program's load-time hook does, or its first scene cannot be loaded.
+  /// Throws if the program's load-time hook does, or its first scene cannot be loaded, or either gives
+  /// `Application::Fail` an error.
   explicit Runtime(Host& host, const Program& program = {});
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
   ~Runtime();
 
-  /// One frame, at the host's present time.
+  /// One frame, at the host's present time. Throws what was given to `Application::Fail` during it.
   void RunFrame();
 
  private:
   void DeliverHostEvents();
+  static void ThrowFailure();
   static void Close();
 
   Host& _host;

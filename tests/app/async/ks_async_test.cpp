@@ -35,6 +35,15 @@ TEST_F(KsAsyncTest, FailuresAreRaisedAgainAndCancellationsAreNot) {
   EXPECT_THROW(KsAsync::StartAsync(sources[1].GetTask()), InvalidOperationError);
 }
 
+TEST_F(KsAsyncTest, AnAssetThatCannotBeUsedEndsTheProgramAfterTheFrame) {
+  KsAsync::Initialize();
+  const TaskSource<> source;
+  KsAsync::StartAsync(source.GetTask());
+  source.SetError(std::make_exception_ptr(AssetError("Bad.json: expected a level")));
+  EXPECT_THAT([&] { RunFrames(); }, testing::ThrowsMessage<AssetError>(testing::HasSubstr("Bad.json")));
+  RunFrames();
+}
+
 TEST_F(KsAsyncTest, GuardedHandlersBlockTouchesUntilTheLastHasEnded) {
   KsAsync::Initialize();
   UI::KsUISystem ui(std::make_shared<UI::KsUIConfig>());

@@ -39,8 +39,15 @@ class Config<> : public Asset, public IConfig {
   /// Not stored: each instance has its own.
   ConfigId Id() const final { return _id; }
 
-  /// Throws, saying why, if the game could not be played with these values. A remote document must pass this.
+  /// Throws, saying why, if the game could not be played with these values. The asset's file and a remote document
+  /// must both pass this.
   virtual void CheckPlayable() const {}
+
+ protected:
+  void Load(std::string_view contents) override {
+    Asset::Load(contents);
+    CheckPlayable();
+  }
 
  private:
   ConfigId _id{Guid::New()};

@@ -30,7 +30,6 @@ MedalAmount StageConfig::GetDefeatedMedalAmount(EnemyType enemyType) const {
 
 void StageConfig::CheckPlayable() const {
   if (stagePaths.empty()) throw AssetError("expected at least one stage");
-  for (const std::string& path : stagePaths) RootOf(path);
 }
 
 const SceneObject& StageConfig::RootOf(const std::string& path) {

@@ -39,10 +39,10 @@ class StageConfig final : public Config<StageConfig>, public IJson {
   MedalAmount GetDefeatedMedalAmount(EnemyType enemyType) const;
   MedalBonus RemainShotMedalBonus() const { return {remainShotMedalBonus}; }
 
-  /// There must be a stage, and every path must name a template.
+  /// There must be a stage. Each stage's template is read when the stage is prepared.
   void CheckPlayable() const override;
 
-  /// Throws unless every stage's template has a `TRoot` at its root. For `GameContext::LoadRemoteConfig`, as
+  /// Throws unless every path names a template with a `TRoot` at its root. For `GameContext::LoadRemoteConfig`, as
   /// `&StageConfig::CheckRoots<Stage>`.
   template <class TRoot>
   void CheckRoots() const {

@@ -85,7 +85,6 @@ std::vector<Task<>> PrepareStageEvent::DeactivatePrevStage(GameContext& context)
 Task<> PrepareStageEvent::PrepareNextStage(GameContext& context) {
   const auto inGame = context.GetState<InGameState>();
   const Handle<StageConfig> config = context.GetConfig<StageConfig>();
-  if (config->StagePaths().empty()) throw AssetError("The stage configuration lists no stages.");
   const std::string path = config->StagePaths().at(inGame->StageNumber() - 1);
 
   const Handle<Template> source = co_await Assets::LoadAsync<Template>(path);

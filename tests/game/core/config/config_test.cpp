@@ -110,14 +110,19 @@ TEST_F(ConfigTest, AStageDocumentThatIsBrokenOrUnplayableIsRefusedWhole) {
   }
 }
 
-TEST_F(ConfigTest, SlingLevelsOfWhichNoneCanFireAreRefused) {
+TEST_F(ConfigTest, SlingLevelsOfWhichNoneCanFireAreRefusedInADocumentOrAFile) {
   for (const std::string levels : {"", R"({"level": -1, "maxY": 300})", R"({"level": 2, "minY": 300, "maxY": 50})",
                                    R"({"level": -1, "maxY": 300}, {"level": 2, "minY": 50, "maxY": 150})"}) {
     SCOPED_TRACE(levels);
-    LaunchWith(SlingLevelConfig::RemoteConfigKey, R"({"slingLevels": [)" + levels + "]}");
+    const std::string document = R"({"slingLevels": [)" + levels + "]}";
+    LaunchWith(SlingLevelConfig::RemoteConfigKey, document);
     const Testing::LogCapture log;
     EXPECT_EQ(LoadLevels()->GetSlingLevel(100).Level(), 1);
     EXPECT_THAT(log.Warnings(), ElementsAre(HasSubstr("brackle_sling_level_config")));
+
+    WriteAsset("Test/Unfit.json", document);
+    EXPECT_THAT([&] { Finish(Context().LoadConfig<SlingLevelConfig>("Test/Unfit")); },
+                testing::ThrowsMessage<AssetError>(HasSubstr("Test/Unfit.json: expected a sling level that can fire")));
   }
 }
 

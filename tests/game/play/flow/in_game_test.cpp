@@ -347,15 +347,25 @@ TEST_F(InGameTest, TheFieldIsShownWholeAndShadedFromThePageToTheStageStartBanner
   }
 }
 
-TEST_F(InGameTest, AStageThatCannotBeBuiltIsNamed) {
-  for (const std::string& broken : {StageOf(Green(InLine), R"("ShotConfig": {"Probabilities": []})"),
-                                    StageOf(Place("Enemies/Locators/Base", InLine)),
-                                    std::string(R"({"components": {"Stage": {}}})"), std::string("{}")}) {
-    Testing::LogCapture log;
-    WriteStages({broken});
+TEST_F(InGameTest, AnAssetThatCannotBeUsedEndsTheProgramWithItsName) {
+  const std::string easy = Easy();
+  struct Case {
+    std::string file, contents, named;
+  };
+  for (const auto& [file, contents, named] : {
+           Case{"Stages/Test1.json", StageOf(Green(InLine), R"("ShotConfig": {"Probabilities": []})"), "Test1"},
+           {"Stages/Test1.json", StageOf(Place("Enemies/Locators/Base", InLine)), "Test1"},
+           {"Stages/Test1.json", R"({"components": {"Stage": {}}})", "Test1"},
+           {"Stages/Test1.json", "{}", "Stages/Test1"},
+           {"Stages/Test1.json", easy.substr(0, easy.size() / 2), "Stages/Test1.json"},
+           {"Configs/StageConfig.json", R"({"stagePaths": []})", "Configs/StageConfig.json"},
+           {"Configs/SlingLevelConfig.json", R"({"slingLevels": []})", "Configs/SlingLevelConfig.json"},
+       }) {
+    WriteStages({easy});
+    WriteAsset(file, contents);
     OpenGame(false);
-    RunSeconds(2);
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Test1"))) << broken;
+    EXPECT_THAT([&] { RunSeconds(2); }, testing::ThrowsMessage<AssetError>(HasSubstr(named))) << contents;
+    std::filesystem::remove(assetFolder.Path() / file);
   }
 }
 
