@@ -39,27 +39,80 @@ Atlas::Atlas(PixelSize viewport, uint32_t generation)
 
 Atlas& Atlas::Current() { return ProcessState<Atlas>(); }
 
-void Atlas::BeginFrame(PixelSize viewport) {
-  // The allowance is on top of what a single frame needs, so a busy screen cannot make the atlas thrash.
-  if (_areaAfterRefill == 0) _areaAfterRefill = _area;
-  const bool isTooLarge = _area > _areaAfterRefill + int64_t{_pageSize.x} * _pageSize.y;
-  if (viewport == _viewport && !isTooLarge && !_isRefillDue) {
-    for (Texture* texture : _ownTextures) texture->UnloadIfUnused(Clock::FrameCount() - UnusedFrames);
+void Atlas::BeginFrame(PixelSize viewport, const ReadPixels& read) {
+  if (viewport != _viewport) {
+    *this = Atlas(viewport, _generation + 1);
     return;
   }
-  *this = Atlas(viewport, _generation + 1);
+  for (Texture* texture : _ownTextures) texture->UnloadIfUnused(Clock::FrameCount() - UnusedFrames);
+  if (_refill == RefillStep::LookingAgain) return Refill(read);
+  // The allowance is on top of what a single frame needs, so a busy screen cannot make the atlas thrash.
+  if (_areaAfterRefill == 0) _areaAfterRefill = _area;
+  if (_refill == RefillStep::Due || _area > _areaAfterRefill + int64_t{_pageSize.x} * _pageSize.y) {
+    _refill = RefillStep::LookingAgain;
+    _lookingSince = Clock::FrameCount();
+    ++_generation;
+  }
 }
 
-const AtlasRegion* Atlas::Find(Key key) const {
-  const auto found = _regions.find(key);
-  return found == _regions.end() ? nullptr : &found->second;
+void Atlas::Refill(const ReadPixels& read) {
+  struct Moving {
+    Key key;
+    PixelSize size;
+    Bitmap pixels;
+    std::shared_ptr<Texture> from;
+  };
+  Atlas refilled(_viewport, _generation + 1);
+  std::vector<Moving> moving;
+  for (auto& [key, entry] : _entries) {
+    if (entry.foundAt < _lookingSince) continue;
+    const AtlasRegion& region = entry.region;
+    const auto owned = std::ranges::find(_textures, region.texture, &std::shared_ptr<Texture>::get);
+    const bool isAlone = std::ranges::find(_ownTextures, region.texture) != _ownTextures.end();
+    if (isAlone && !refilled.FitsAPage(region.size + 2)) {
+      // A large image keeps its texture.
+      refilled._textures.push_back(*owned);
+      refilled._ownTextures.push_back(region.texture);
+      refilled._area += int64_t{region.texture->Size().x} * region.texture->Size().y;
+      refilled._entries.emplace(key, Entry{region, Clock::FrameCount()});
+    } else if (isAlone) {
+      // One that waited for the refill in a texture of its own is copied on the device, where it can stay until then.
+      moving.push_back({key, region.size, {}, *owned});
+    } else {
+      // The pages go before the new ones are made, so their images are read back.
+      const PixelSize origin = PixelSize(glm::round(region.uv.Min() * Vector2(region.texture->Size()))) - 1;
+      moving.push_back({key, region.size, read(*region.texture, origin, region.size + 2), nullptr});
+    }
+  }
+  *this = std::move(refilled);
+  for (Moving& image : moving) {
+    const auto [texture, origin] = Allocate(image.size + 2);
+    if (image.from) {
+      texture->CopyPixels(std::move(image.from), {}, image.size + 2, origin);
+    } else {
+      texture->SetPixels(std::move(image.pixels), origin);
+    }
+    SetRegion(image.key, *texture, origin, image.size);
+  }
+}
+
+const AtlasRegion* Atlas::Find(Key key) {
+  const auto found = _entries.find(key);
+  if (found == _entries.end()) return nullptr;
+  found->second.foundAt = Clock::FrameCount();
+  return &found->second.region;
 }
 
 const AtlasRegion& Atlas::Add(Key key, const Bitmap& bitmap) {
   const auto [texture, origin] = Allocate(bitmap.size + 2);
   texture->SetPixels(PrepareForPage(bitmap), origin);
-  const Vector2 extent = texture->Size();
-  return _regions[key] = {texture, {Vector2(origin + 1) / extent, Vector2(bitmap.size) / extent}, bitmap.size};
+  return SetRegion(key, *texture, origin, bitmap.size);
+}
+
+const AtlasRegion& Atlas::SetRegion(Key key, Texture& texture, PixelSize origin, PixelSize size) {
+  const Vector2 extent = texture.Size();
+  const AtlasRegion region{&texture, {Vector2(origin + 1) / extent, Vector2(size) / extent}, size};
+  return (_entries[key] = {region, Clock::FrameCount()}).region;
 }
 
 const AtlasRegion& Atlas::Add(Key key, const std::function<Bitmap()>& draw) {
@@ -79,13 +132,15 @@ AtlasRegion Atlas::White() {
   return known ? *known : Add({}, Bitmap({2, 2}, Pixel::From(Color::White())));
 }
 
+bool Atlas::FitsAPage(PixelSize size) const { return size.x <= _pageSize.x && size.y <= _pageSize.x / 3; }
+
 std::pair<Texture*, PixelSize> Atlas::Allocate(PixelSize size) {
   const auto alone = [&]() -> std::pair<Texture*, PixelSize> {
     Texture& texture = AddTexture(size);
     _ownTextures.push_back(&texture);
     return {&texture, {}};
   };
-  if (size.x > _pageSize.x || size.y > _pageSize.x / 3) return alone();
+  if (!FitsAPage(size)) return alone();
   for (Page& page : _pages) {
     if (const auto origin = Place(page, size)) return {page.texture, *origin};
   }
@@ -94,7 +149,7 @@ std::pair<Texture*, PixelSize> Atlas::Allocate(PixelSize size) {
   // Pages that have been filling for a while hold screens gone by, which a refill leaves behind. Until then the image
   // has a texture of its own. What recent frames have drawn is given the pages it needs.
   if (!_pages.empty() && Clock::FrameCount() - _filledSince >= UnusedFrames) {
-    _isRefillDue = true;
+    _refill = std::max(_refill, RefillStep::Due);
     return alone();
   }
   Page& page = _pages.emplace_back(&AddTexture(_pageSize), std::vector<Segment>{{0, 0, _pageSize.x}});

@@ -19,10 +19,11 @@ struct AtlasRegion {
 };
 
 /// The sprites and glyphs that have been drawn, on shared pages so that they batch. A page holds about two screens of
-/// images. The atlas fills on demand and is emptied between frames when the window's scale changes, when it has grown
-/// too large, or when its pages are full after filling for a while, which leaves the images of screens gone by behind;
-/// regions are good for one `Generation`. An image too large for a page has a texture of its own, whose pixels are let
-/// go of while it is not drawn.
+/// images. The atlas fills on demand. It is refilled when it has grown too large, or when its pages are full after
+/// filling for a while, which leaves the images of screens gone by behind: for a frame every region is looked for
+/// again, and then what was looked for is read back from the graphics device and put on new pages, so nothing that is
+/// shown is drawn again. It is emptied when the window's scale changes. Regions are good for one `Generation`. An image
+/// too large for a page has a texture of its own, whose pixels are let go of while it is not drawn.
 class Atlas {
  public:
   /// Who asks for an image, and which of its images it is.
@@ -34,10 +35,13 @@ class Atlas {
 
   static Atlas& Current();
 
-  void BeginFrame(PixelSize viewport);
+  /// Gives the pixels of a texture's rectangle as they are on the graphics device.
+  using ReadPixels = std::function<Bitmap(Texture& texture, PixelSize origin, PixelSize size)>;
+
+  void BeginFrame(PixelSize viewport, const ReadPixels& read);
   uint32_t Generation() const { return _generation; }
 
-  const AtlasRegion* Find(Key key) const;
+  const AtlasRegion* Find(Key key);
   const AtlasRegion& Add(Key key, const Bitmap& bitmap);
   /// The same for an image that `draw` can make again, once it has been let go of.
   const AtlasRegion& Add(Key key, const std::function<Bitmap()>& draw);
@@ -57,12 +61,23 @@ class Atlas {
     Texture* texture;
     std::vector<Segment> skyline;
   };
+  struct Entry {
+    AtlasRegion region;
+    /// The frame in which it was last looked for or added.
+    int64_t foundAt;
+  };
+  enum class RefillStep { None, Due, LookingAgain };
 
+  /// Puts what the last frame looked for onto new pages.
+  void Refill(const ReadPixels& read);
+  /// For an image of that size inside its border at `origin`.
+  const AtlasRegion& SetRegion(Key key, Texture& texture, PixelSize origin, PixelSize size);
   std::pair<Texture*, PixelSize> Allocate(PixelSize size);
+  bool FitsAPage(PixelSize size) const;
   std::optional<PixelSize> Place(Page& page, PixelSize size) const;
   Texture& AddTexture(PixelSize size);
 
-  std::map<Key, AtlasRegion> _regions;
+  std::map<Key, Entry> _entries;
   std::vector<std::shared_ptr<Texture>> _textures;
   std::vector<Page> _pages;
   std::vector<Texture*> _ownTextures;
@@ -71,7 +86,8 @@ class Atlas {
   int64_t _area = 0;
   int64_t _areaAfterRefill = 0;
   int64_t _filledSince;
-  bool _isRefillDue = false;
+  RefillStep _refill = RefillStep::None;
+  int64_t _lookingSince = 0;
   uint32_t _generation;
 };
 

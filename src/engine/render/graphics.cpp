@@ -74,8 +74,10 @@ void Draw(Frame& frame, const Viewport& viewport) {
   ActiveList<Camera>::ForEach([&](Camera& camera) { cameras.push_back(&camera); });
   std::ranges::sort(cameras, {}, [](const Camera* camera) { return std::pair(camera->depth, camera->InstanceId()); });
 
-  Atlas::Current().BeginFrame(viewport.size);
   GlDevice& device = ProcessState<GlDevice>();
+  Atlas::Current().BeginFrame(viewport.size, [&device](Texture& texture, PixelSize origin, PixelSize size) {
+    return device.ReadPixels(texture, origin, size);
+  });
   device.Clear(viewport, cameras.empty() ? Color::Black() : cameras.front()->background);
   frame.drawCalls = 0;
   for (const Camera* camera : cameras) {

@@ -20,19 +20,37 @@ void Texture::Describe(TypeBuilder<Texture>& type) {
       .AfterLoad(&Texture::DrawImage);
 }
 
-void Texture::SetPixels(Bitmap bitmap, PixelSize origin) {
-  const PixelSize end = origin + bitmap.size;
-  if (origin.x < 0 || origin.y < 0 || end.x > _size.x || end.y > _size.y) {
+namespace {
+
+void CheckFits(PixelSize origin, PixelSize size, PixelSize within) {
+  const PixelSize end = origin + size;
+  if (origin.x < 0 || origin.y < 0 || end.x > within.x || end.y > within.y) {
     throw OutOfRangeError("The pixels do not fit into the texture.");
   }
-  if (bitmap.size == _size) _patches.clear();
+}
+
+}  // namespace
+
+void Texture::SetPixels(Bitmap bitmap, PixelSize origin) {
+  CheckFits(origin, bitmap.size, _size);
+  if (bitmap.size == _size) {
+    _patches.clear();
+    _copies.clear();
+  }
   _patches.push_back({origin, std::move(bitmap)});
+}
+
+void Texture::CopyPixels(std::shared_ptr<Texture> from, PixelSize fromOrigin, PixelSize size, PixelSize origin) {
+  CheckFits(origin, size, _size);
+  CheckFits(fromOrigin, size, from->Size());
+  _copies.push_back({std::move(from), fromOrigin, size, origin});
 }
 
 void Texture::UnloadIfUnused(int64_t since) {
   if (!_redraw || _lastDrawn >= since) return;
   _onDevice.reset();
   _patches.clear();
+  _copies.clear();
 }
 
 void Texture::DrawImage() {

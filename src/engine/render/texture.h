@@ -26,6 +26,12 @@ class Texture final : public Asset {
     PixelSize origin;
     Bitmap bitmap;
   };
+  struct Copy {
+    std::shared_ptr<Texture> from;
+    PixelSize fromOrigin;
+    PixelSize size;
+    PixelSize origin;
+  };
 
   static void Describe(TypeBuilder<Texture>& type);
 
@@ -40,11 +46,15 @@ class Texture final : public Asset {
 
   /// Replaces the pixels from `origin` on.
   void SetPixels(Bitmap bitmap, PixelSize origin = {});
+  /// The same with pixels of another texture, copied on the graphics device, which keeps the other until then.
+  void CopyPixels(std::shared_ptr<Texture> from, PixelSize fromOrigin, PixelSize size, PixelSize origin);
   /// What makes all of its pixels again, so that the graphics device's copy can be let go of while it is not used.
   void SetRedraw(std::function<Bitmap()> redraw) { _redraw = std::move(redraw); }
   /// Lets the device's copy go if it can be drawn again and has not been drawn with since the frame `since`.
   void UnloadIfUnused(int64_t since);
   bool IsOnDevice() const { return _onDevice != nullptr; }
+  /// The frame in which it was last drawn with, 0 if never.
+  int64_t LastDrawn() const { return _lastDrawn; }
 
  private:
   friend class GlDevice;
@@ -58,6 +68,7 @@ class Texture final : public Asset {
   WrapMode _wrap = WrapMode::Clamp;
   FilterMode _filter = FilterMode::Bilinear;
   std::vector<Patch> _patches;
+  std::vector<Copy> _copies;
   std::function<Bitmap()> _redraw;
   int64_t _lastDrawn = 0;
   std::shared_ptr<void> _onDevice;

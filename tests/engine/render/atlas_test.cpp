@@ -71,24 +71,46 @@ TEST_F(AtlasTest, ALargeImageThatFitsNoPageTakesATextureOfItsOwn) {
   EXPECT_EQ(small.texture->Size(), Page);
 }
 
-TEST_F(AtlasTest, APageFullOfImagesOfScreensGoneByIsRefilled) {
+TEST_F(AtlasTest, APageFullOfImagesOfScreensGoneByIsRefilledWithWhatIsStillShown) {
   FillPage(1);
   RunFrames(Atlas::UnusedFrames);
   const uint32_t generation = atlas.Generation();
   const AtlasRegion waiting = atlas.Add({2, 0}, Bitmap({100, 100}));
   EXPECT_EQ(waiting.texture->Size(), PixelSize(102)) << "until the refill it has a texture of its own";
-  EXPECT_EQ(atlas.Generation(), generation);
+  const Texture* page = atlas.Find({1, 0})->texture;
+  std::vector<std::pair<PixelSize, PixelSize>> read;
+  const auto readPixels = [&](Texture& texture, PixelSize origin, PixelSize size) {
+    EXPECT_EQ(&texture, page);
+    read.emplace_back(origin, size);
+    return Bitmap(size, Pixel::From(Color::White()));
+  };
 
-  atlas.BeginFrame(Window);
-  EXPECT_EQ(atlas.Generation(), generation + 1);
-  EXPECT_EQ(atlas.TextureCount(), 0);
-  EXPECT_EQ(atlas.Find({1, 0}), nullptr);
-  EXPECT_EQ(atlas.Add({2, 0}, Bitmap({100, 100})).texture->Size(), Page);
+  RunFrames();
+  atlas.BeginFrame(Window, readPixels);
+  EXPECT_EQ(atlas.Generation(), generation + 1) << "what is drawn looks for its images again";
+  EXPECT_EQ(atlas.TextureCount(), 2);
+  EXPECT_EQ(atlas.Find({1, 2})->texture, page);
+  atlas.Find({2, 0});
+  atlas.Add({3, 0}, Bitmap({100, 100}));
 
-  FillPage(3);
+  RunFrames();
+  atlas.BeginFrame(Window, readPixels);
+  EXPECT_EQ(atlas.Generation(), generation + 2);
+  EXPECT_THAT(read, testing::ElementsAre(std::pair(PixelSize(0, 384), PixelSize(1002, 192))))
+      << "the image on the page that was looked for is read back";
+  EXPECT_EQ(atlas.TextureCount(), 1) << "and put on a new page with those that waited";
+  const AtlasRegion& kept = *atlas.Find({1, 2});
+  EXPECT_EQ(kept.size, PixelSize(1000, 190));
+  EXPECT_NE(kept.texture, page);
+  for (const Atlas::Key key : {Atlas::Key{2, 0}, Atlas::Key{3, 0}}) EXPECT_EQ(atlas.Find(key)->texture, kept.texture);
+  EXPECT_EQ(atlas.Find({1, 0}), nullptr) << "what was not looked for is left behind";
+  EXPECT_EQ(atlas.Find({1, 3}), nullptr);
+
+  FillPage(4);
   EXPECT_EQ(atlas.TextureCount(), 2) << "what the frames since the refill draw is given the pages it needs";
-  atlas.BeginFrame(Window);
-  EXPECT_EQ(atlas.Generation(), generation + 1);
+  RunFrames();
+  atlas.BeginFrame(Window, readPixels);
+  EXPECT_EQ(atlas.Generation(), generation + 2);
 }
 
 }  // namespace

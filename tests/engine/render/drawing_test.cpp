@@ -211,6 +211,35 @@ TEST_F(DrawingTest, ALargeImageLetsGoOfItsPixelsWhileHiddenAndShowsThemAgain) {
   EXPECT_NE(top, bottom);
 }
 
+TEST_F(DrawingTest, AnImageLooksTheSameOnceTheAtlasIsRefilledFromTheDevice) {
+  Open();
+  WriteAsset("Halves.svg", R"(<svg width="100" height="100"><rect width="100" height="50" fill="#ff0000"/>
+    <rect y="50" width="100" height="50" fill="#0000ff"/></svg>)");
+  Draw();
+  Atlas& atlas = Atlas::Current();
+  // So that the image lies apart from the page's corner.
+  atlas.Add({-1, 0}, Bitmap({50, 100}));
+  auto& halves =
+      Spawn<SpriteRenderer>(R"({"position": [2, 2], "components": {"SpriteRenderer": {"sprite": "Halves"}}})");
+  Draw();
+  const Pixel top = At({200, 225});
+  const Pixel bottom = At({200, 175});
+  ASSERT_EQ(top, Red);
+  ASSERT_EQ(bottom, Blue);
+  const float pixelsPerUnit = 800 / (2 * 6.67f) / Sprite::UnitsPerWorldUnit;
+  const Texture* page = halves.GetSprite()->Region(pixelsPerUnit, 1).texture;
+
+  RunFrames(Atlas::UnusedFrames);
+  for (uint64_t row = 0; atlas.TextureCount() == 1; ++row) atlas.Add({-2, row}, Bitmap({1000, 20}));
+  // A frame in which every image is looked for again, and one that refills.
+  RunFrames(2);
+  Draw();
+  EXPECT_NE(halves.GetSprite()->Region(pixelsPerUnit, 1).texture, page);
+  EXPECT_EQ(atlas.TextureCount(), 1);
+  EXPECT_EQ(At({200, 225}), top);
+  EXPECT_EQ(At({200, 175}), bottom);
+}
+
 TEST_F(DrawingTest, ASoftPictureTakesItsShareOfThePixelsAndCoversTheSamePlace) {
   Open();
   const std::string halves = R"(<rect width="200" height="100" fill="#ff0000"/>

@@ -132,12 +132,14 @@ GlDevice::GlDevice() {
   glEnable(GL_BLEND);
   glFrontFace(GL_CW);
   glDepthFunc(GL_LEQUAL);
+  glGenFramebuffers(1, &_copyFramebuffer);
 }
 
 GlDevice::~GlDevice() {
   glDeleteVertexArrays(1, &_quadArray);
   glDeleteVertexArrays(1, &_meshArray);
   glDeleteBuffers(BufferCount, _buffers.data());
+  glDeleteFramebuffers(1, &_copyFramebuffer);
 }
 
 void GlDevice::Clear(const Viewport& viewport, Color background) {
@@ -384,20 +386,52 @@ void GlDevice::SetRenderState(const DrawList::Batch& batch) {
   glStencilMask(StateOf(batch, id.stencilWriteMask, batch.stencil.writeMask));
 }
 
-void GlDevice::Bind(Texture& texture) {
-  texture._lastDrawn = Clock::FrameCount();
+void GlDevice::Upload(Texture& texture) {
   const bool isNew = !texture._onDevice;
-  if (isNew && texture._patches.empty() && texture._redraw) texture.Redraw();
+  if (isNew && texture._patches.empty() && texture._copies.empty() && texture._redraw) texture.Redraw();
   if (isNew) texture._onDevice = std::make_shared<GlTexture>();
-  GlTexture& onDevice = *static_cast<GlTexture*>(texture._onDevice.get());
-  glBindTexture(GL_TEXTURE_2D, onDevice.name);
+  const GLuint name = static_cast<GlTexture*>(texture._onDevice.get())->name;
+  glBindTexture(GL_TEXTURE_2D, name);
   if (isNew) glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, texture.Size().x, texture.Size().y);
 
   for (const auto& [origin, bitmap] : std::exchange(texture._patches, {})) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                     bitmap.pixels.data());
   }
+  if (texture._copies.empty()) return;
 
+  GLint reading = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+  for (const auto& [from, fromOrigin, size, origin] : std::exchange(texture._copies, {})) {
+    Upload(*from);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _copyFramebuffer);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                           static_cast<GlTexture*>(from->_onDevice.get())->name, 0);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, origin.x, origin.y, fromOrigin.x, fromOrigin.y, size.x, size.y);
+  }
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+}
+
+Bitmap GlDevice::ReadPixels(Texture& texture, PixelSize origin, PixelSize size) {
+  Upload(texture);
+  Bitmap pixels(size);
+  GLint reading = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _copyFramebuffer);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                         static_cast<GlTexture*>(texture._onDevice.get())->name, 0);
+  glReadPixels(origin.x, origin.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.pixels.data());
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+  return pixels;
+}
+
+void GlDevice::Bind(Texture& texture) {
+  texture._lastDrawn = Clock::FrameCount();
+  Upload(texture);
+  GlTexture& onDevice = *static_cast<GlTexture*>(texture._onDevice.get());
   const std::pair sampling(texture.Wrap(), texture.Filter());
   if (std::exchange(onDevice.sampling, sampling) == sampling) return;
   for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {

@@ -26,6 +26,9 @@ class GlDevice {
   /// one out, and loaded from it when it is first drawn. After the preparation, a program that must be compiled to be
   /// drawn is reported.
   bool PrepareNext(const ShaderVariants* list);
+  /// The pixels of a rectangle of the texture, as they are on the device.
+  Bitmap ReadPixels(Texture& texture, PixelSize origin, PixelSize size);
+
   /// Programs compiled after the preparation had finished.
   int LateCompileCount() const { return _lateCompileCount; }
 
@@ -60,7 +63,9 @@ class GlDevice {
   void ReportLate(std::string_view name, const std::vector<std::string>& keywords);
   void SetUniforms(const GlProgram& program, const DrawList::Batch& batch, const View& view);
   void SetRenderState(const DrawList::Batch& batch);
-  static void Bind(Texture& texture);
+  void Bind(Texture& texture);
+  /// Puts its pixels on the device, leaving it bound, without counting it as drawn with.
+  void Upload(Texture& texture);
 
   enum Buffer {
     QuadVertices,
@@ -73,6 +78,8 @@ class GlDevice {
   std::array<GLuint, BufferCount> _buffers{};
   GLuint _quadArray = 0;
   GLuint _meshArray = 0;
+  /// Reads a texture whose pixels are copied into another, or read back.
+  GLuint _copyFramebuffer = 0;
   size_t _quadCapacity = 0;
   bool _hasDepth = false;
   bool _hasStencil = false;
