@@ -7,6 +7,7 @@
 #include "app/storage/ks_common_player_storage.h"
 #include "app/util/ks_scene_object_util.h"
 #include "engine/platform/application.h"
+#include "engine/render/graphics.h"
 #include "engine/tasks/waits.h"
 
 namespace Kesto::Core {
@@ -60,6 +61,8 @@ void KsBootScene::OnDestroyed() {
 void KsBootScene::InitializeUI() {
   _titleScreen = CreateHidden(titleScreenTemplate, root);
   if (_titleScreen) {
+    // The splash gives its pictures time to be drawn.
+    Graphics::Prepare(_titleScreen->Owner());
     _subscriptions.Add(QnSubscribe(_titleScreen->OnStart(), [this] { OnStartGame(); }));
     SubscribeGuarded(_titleScreen->OnSettings(), [this] { return OnSettings(); });
   }

@@ -5,6 +5,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/process_state.h"
+#include "engine/render/rasteriser.h"
 
 namespace Engine {
 namespace {
@@ -41,10 +42,14 @@ Atlas& Atlas::Current() { return ProcessState<Atlas>(); }
 
 void Atlas::BeginFrame(PixelSize viewport, const ReadPixels& read) {
   if (viewport != _viewport) {
+    Rasteriser::Current().Clear();
     *this = Atlas(viewport, _generation + 1);
     return;
   }
-  for (Texture* texture : _ownTextures) texture->UnloadIfUnused(Clock::FrameCount() - UnusedFrames);
+  for (const auto& [texture, keptUntil] : _ownTextures) {
+    if (keptUntil < Clock::FrameCount()) texture->UnloadIfUnused(Clock::FrameCount() - UnusedFrames);
+  }
+  AddPrepared();
   if (_refill == RefillStep::LookingAgain) return Refill(read);
   // The allowance is on top of what a single frame needs, so a busy screen cannot make the atlas thrash.
   if (_areaAfterRefill == 0) _areaAfterRefill = _area;
@@ -58,30 +63,33 @@ void Atlas::BeginFrame(PixelSize viewport, const ReadPixels& read) {
 void Atlas::Refill(const ReadPixels& read) {
   struct Moving {
     Key key;
+    int64_t usedAt;
     PixelSize size;
     Bitmap pixels;
     std::shared_ptr<Texture> from;
   };
   Atlas refilled(_viewport, _generation + 1);
+  refilled._preparing = std::move(_preparing);
   std::vector<Moving> moving;
   for (auto& [key, entry] : _entries) {
-    if (entry.foundAt < _lookingSince) continue;
+    if (entry.usedAt < _lookingSince) continue;
     const AtlasRegion& region = entry.region;
     const auto owned = std::ranges::find(_textures, region.texture, &std::shared_ptr<Texture>::get);
-    const bool isAlone = std::ranges::find(_ownTextures, region.texture) != _ownTextures.end();
+    const OwnTexture* own = OwnTextureOf(region.texture);
+    const bool isAlone = own != nullptr;
     if (isAlone && !refilled.FitsAPage(region.size + 2)) {
       // A large image keeps its texture.
       refilled._textures.push_back(*owned);
-      refilled._ownTextures.push_back(region.texture);
+      refilled._ownTextures.push_back(*own);
       refilled._area += int64_t{region.texture->Size().x} * region.texture->Size().y;
-      refilled._entries.emplace(key, Entry{region, Clock::FrameCount()});
+      refilled._entries.emplace(key, entry);
     } else if (isAlone) {
       // One that waited for the refill in a texture of its own is copied on the device, where it can stay until then.
-      moving.push_back({key, region.size, {}, *owned});
+      moving.push_back({key, entry.usedAt, region.size, {}, *owned});
     } else {
       // The pages go before the new ones are made, so their images are read back.
       const PixelSize origin = PixelSize(glm::round(region.uv.Min() * Vector2(region.texture->Size()))) - 1;
-      moving.push_back({key, region.size, read(*region.texture, origin, region.size + 2), nullptr});
+      moving.push_back({key, entry.usedAt, region.size, read(*region.texture, origin, region.size + 2), nullptr});
     }
   }
   *this = std::move(refilled);
@@ -92,33 +100,39 @@ void Atlas::Refill(const ReadPixels& read) {
     } else {
       texture->SetPixels(std::move(image.pixels), origin);
     }
-    SetRegion(image.key, *texture, origin, image.size);
+    SetRegion(image.key, *texture, origin, image.size).usedAt = image.usedAt;
   }
 }
 
 const AtlasRegion* Atlas::Find(Key key) {
   const auto found = _entries.find(key);
   if (found == _entries.end()) return nullptr;
-  found->second.foundAt = Clock::FrameCount();
+  found->second.usedAt = std::max(found->second.usedAt, Clock::FrameCount());
   return &found->second.region;
 }
 
 const AtlasRegion& Atlas::Add(Key key, const Bitmap& bitmap) {
   const auto [texture, origin] = Allocate(bitmap.size + 2);
   texture->SetPixels(PrepareForPage(bitmap), origin);
-  return SetRegion(key, *texture, origin, bitmap.size);
+  return SetRegion(key, *texture, origin, bitmap.size).region;
 }
 
-const AtlasRegion& Atlas::SetRegion(Key key, Texture& texture, PixelSize origin, PixelSize size) {
+Atlas::Entry& Atlas::SetRegion(Key key, Texture& texture, PixelSize origin, PixelSize size) {
   const Vector2 extent = texture.Size();
   const AtlasRegion region{&texture, {Vector2(origin + 1) / extent, Vector2(size) / extent}, size};
-  return (_entries[key] = {region, Clock::FrameCount()}).region;
+  return _entries[key] = {region, Clock::FrameCount()};
 }
 
 const AtlasRegion& Atlas::Add(Key key, const std::function<Bitmap()>& draw) {
-  const AtlasRegion& region = Add(key, draw());
+  _preparing.erase(key);
+  std::optional<Bitmap> prepared = Rasteriser::Current().Take(key);
+  return Add(key, prepared ? *prepared : draw(), draw);
+}
+
+const AtlasRegion& Atlas::Add(Key key, const Bitmap& bitmap, const std::function<Bitmap()>& draw) {
+  const AtlasRegion& region = Add(key, bitmap);
   Texture* texture = region.texture;
-  if (std::ranges::find(_ownTextures, texture) != _ownTextures.end()) {
+  if (OwnTextureOf(texture)) {
     texture->SetRedraw([draw, size = texture->Size()] {
       Bitmap again = draw();
       return again.size + 2 == size ? PrepareForPage(again) : Bitmap(size);
@@ -127,9 +141,30 @@ const AtlasRegion& Atlas::Add(Key key, const std::function<Bitmap()>& draw) {
   return region;
 }
 
+void Atlas::Prepare(Key key, std::function<Bitmap()> work, std::function<Bitmap()> draw) {
+  if (_entries.contains(key) || _preparing.contains(key)) return;
+  _preparing.emplace(key, std::move(draw));
+  Rasteriser::Current().Request(key, std::move(work));
+}
+
+void Atlas::AddPrepared() {
+  for (auto& [key, bitmap] : Rasteriser::Current().TakeFinished()) {
+    const auto draw = _preparing.extract(key);
+    if (draw.empty() || _entries.contains(key)) continue;
+    const int64_t keptUntil = Clock::FrameCount() + PreparedFrames;
+    if (OwnTexture* own = OwnTextureOf(Add(key, bitmap, draw.mapped()).texture)) own->keptUntil = keptUntil;
+    _entries.at(key).usedAt = keptUntil;
+  }
+}
+
 AtlasRegion Atlas::White() {
   const AtlasRegion* known = Find({});
   return known ? *known : Add({}, Bitmap({2, 2}, Pixel::From(Color::White())));
+}
+
+Atlas::OwnTexture* Atlas::OwnTextureOf(const Texture* texture) {
+  const auto found = std::ranges::find(_ownTextures, texture, &OwnTexture::texture);
+  return found == _ownTextures.end() ? nullptr : &*found;
 }
 
 bool Atlas::FitsAPage(PixelSize size) const { return size.x <= _pageSize.x && size.y <= _pageSize.x / 3; }
@@ -137,7 +172,7 @@ bool Atlas::FitsAPage(PixelSize size) const { return size.x <= _pageSize.x && si
 std::pair<Texture*, PixelSize> Atlas::Allocate(PixelSize size) {
   const auto alone = [&]() -> std::pair<Texture*, PixelSize> {
     Texture& texture = AddTexture(size);
-    _ownTextures.push_back(&texture);
+    _ownTextures.push_back({&texture});
     return {&texture, {}};
   };
   if (!FitsAPage(size)) return alone();

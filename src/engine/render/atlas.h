@@ -30,6 +30,8 @@ class Atlas {
   using Key = std::pair<int, uint64_t>;
   /// How long an image with a texture of its own may go undrawn before its pixels are let go of.
   static constexpr int64_t UnusedFrames = 60;
+  /// How long an image that was prepared is kept for its first use.
+  static constexpr int64_t PreparedFrames = 60 * 60;
 
   explicit Atlas(PixelSize viewport = {}, uint32_t generation = 1);
 
@@ -43,8 +45,12 @@ class Atlas {
 
   const AtlasRegion* Find(Key key);
   const AtlasRegion& Add(Key key, const Bitmap& bitmap);
-  /// The same for an image that `draw` can make again, once it has been let go of.
+  /// The same for an image that `draw` can make again, once it has been let go of. One that was prepared is waited
+  /// for instead.
   const AtlasRegion& Add(Key key, const std::function<Bitmap()>& draw);
+  /// Has the rasteriser's thread make the image with `work`, to be added ahead of its first use, unless it is here or
+  /// on its way. `draw` is as for `Add`.
+  void Prepare(Key key, std::function<Bitmap()> work, std::function<Bitmap()> draw);
   /// A region that is white all over.
   AtlasRegion White();
   /// The textures that hold the regions.
@@ -63,24 +69,36 @@ class Atlas {
   };
   struct Entry {
     AtlasRegion region;
-    /// The frame in which it was last looked for or added.
-    int64_t foundAt;
+    /// The frame in which it was last looked for or added; for an image added ahead, a while after, so that refills
+    /// keep it until it is shown.
+    int64_t usedAt;
+  };
+  struct OwnTexture {
+    Texture* texture;
+    /// Until then its pixels are kept, drawn or not: those of an image that was prepared.
+    int64_t keptUntil = 0;
   };
   enum class RefillStep { None, Due, LookingAgain };
 
   /// Puts what the last frame looked for onto new pages.
   void Refill(const ReadPixels& read);
   /// For an image of that size inside its border at `origin`.
-  const AtlasRegion& SetRegion(Key key, Texture& texture, PixelSize origin, PixelSize size);
+  Entry& SetRegion(Key key, Texture& texture, PixelSize origin, PixelSize size);
+  const AtlasRegion& Add(Key key, const Bitmap& bitmap, const std::function<Bitmap()>& draw);
+  /// Adds what the rasteriser has made.
+  void AddPrepared();
   std::pair<Texture*, PixelSize> Allocate(PixelSize size);
   bool FitsAPage(PixelSize size) const;
+  OwnTexture* OwnTextureOf(const Texture* texture);
   std::optional<PixelSize> Place(Page& page, PixelSize size) const;
   Texture& AddTexture(PixelSize size);
 
   std::map<Key, Entry> _entries;
+  /// Of the images that are being prepared.
+  std::map<Key, std::function<Bitmap()>> _preparing;
   std::vector<std::shared_ptr<Texture>> _textures;
   std::vector<Page> _pages;
-  std::vector<Texture*> _ownTextures;
+  std::vector<OwnTexture> _ownTextures;
   PixelSize _viewport;
   PixelSize _pageSize;
   int64_t _area = 0;

@@ -30,6 +30,9 @@ struct Frame {
   int64_t drawnCount = 0;
   bool isPreparing = true;
   int lateCompileCount = 0;
+  std::optional<Viewport> viewport;
+  /// What is to be prepared once the first frame has been drawn.
+  std::vector<Handle<SceneObject>> waiting;
 };
 
 View ViewThrough(const Camera& camera, const Viewport& viewport) {
@@ -74,6 +77,7 @@ void Draw(Frame& frame, const Viewport& viewport) {
   ActiveList<Camera>::ForEach([&](Camera& camera) { cameras.push_back(&camera); });
   std::ranges::sort(cameras, {}, [](const Camera* camera) { return std::pair(camera->depth, camera->InstanceId()); });
 
+  ProcessState<Frame>().viewport = viewport;
   GlDevice& device = ProcessState<GlDevice>();
   Atlas::Current().BeginFrame(viewport.size, [&device](Texture& texture, PixelSize origin, PixelSize size) {
     return device.ReadPixels(texture, origin, size);
@@ -93,12 +97,42 @@ void Draw(Frame& frame, const Viewport& viewport) {
     frame.isPreparing = device.PrepareNext(ShaderVariants::Find().Get());
   }
   frame.lateCompileCount = device.LateCompileCount();
+  for (const Handle<SceneObject>& part : std::exchange(frame.waiting, {})) {
+    if (part) Prepare(*part);
+  }
 }
 
 }  // namespace
 
 void DrawLabel(const Rect& area, std::string text, float size, Color color) {
   ProcessState<Frame>().labels.push_back({area, std::move(text), size, color});
+}
+
+void Prepare(SceneObject& part) {
+  Frame& frame = ProcessState<Frame>();
+  const std::optional<Viewport>& viewport = frame.viewport;
+  if (!viewport) {
+    frame.waiting.emplace_back(&part);
+    return;
+  }
+  std::vector<View> views{ViewOfScreen(*viewport)};
+  ActiveList<Camera>::ForEach([&](const Camera& camera) { views.push_back(ViewThrough(camera, *viewport)); });
+  const auto prepare = [&views](const SceneObject& object, const SceneObject& drawn) {
+    for (const auto& component : object.Components()) {
+      const auto* drawable = dynamic_cast<const Drawable*>(component.get());
+      if (!drawable) continue;
+      for (const View& view : views) {
+        if (drawable->IsSeenIn(view)) drawable->Prepare(view, drawn);
+      }
+    }
+  };
+  // What draws it from above, as a canvas does.
+  for (const SceneObject* above = part.Parent().Get(); above; above = above->Parent().Get()) prepare(*above, part);
+  const auto below = [&](const auto& self, const SceneObject& object) -> void {
+    prepare(object, object);
+    for (const auto& child : object.Children()) self(self, *child);
+  };
+  below(below, part);
 }
 
 int DrawCallCount() { return ProcessState<Frame>().drawCalls; }

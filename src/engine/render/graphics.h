@@ -8,6 +8,7 @@
 namespace Engine {
 
 class Display;
+class SceneObject;
 
 namespace Graphics {
 
@@ -19,6 +20,10 @@ int DrawCallCount();
 
 /// Programs compiled after those of `ShaderVariants` had been prepared, because they were drawn for the first time.
 int LateShaderCompileCount();
+
+/// Has the images that the object and those below it would draw in the views of the last frame made ahead, on a thread
+/// of their own, whether they are active or not. Before the first frame, that waits until it has been drawn.
+void Prepare(SceneObject& part);
 
 /// For the runtime. Without a display nothing is built or drawn.
 void DrawFrame(Display* display);

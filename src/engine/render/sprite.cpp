@@ -25,10 +25,26 @@ void ReadNumbers(std::string_view element, std::string_view attribute, std::span
   }
 }
 
+Bitmap RasteriseSvg(std::string_view svg, Vector2 size, float pixelsPerUnit) {
+  constexpr float MaxSide = 4096;
+  const float scale = std::min(pixelsPerUnit, MaxSide / std::max(size.x, size.y));
+  SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, std::max(1, SaturatingCast(std::round(size.x * scale))), 0);
+  SDL_RWclose(source);
+  Bitmap bitmap = Bitmap::Take(surface);
+  // A height that was rounded up ends in a faint row, which would show as a seam between touching sprites.
+  const int rows = std::max(1, SaturatingCast(std::round(size.y * static_cast<float>(bitmap.size.x) / size.x)));
+  if (rows < bitmap.size.y) {
+    bitmap.pixels.erase(bitmap.pixels.begin(), bitmap.pixels.end() - rows * bitmap.size.x);
+    bitmap.size.y = rows;
+  }
+  return bitmap;
+}
+
 }  // namespace
 
 void Sprite::Load(std::string_view contents) {
-  _svg = contents;
+  _svg = std::make_shared<const std::string>(contents);
   std::string_view root = contents.substr(std::min(contents.find("<svg"), contents.size()));
   root = root.substr(0, root.find('>'));
   ReadNumbers(root, "width", {&_size.x, 1});
@@ -40,30 +56,27 @@ void Sprite::Load(std::string_view contents) {
   if (!(_resolution > 0 && _resolution <= 1)) throw FormatError("expected a data-resolution above 0 and up to 1");
 }
 
-Bitmap Sprite::Rasterise(float pixelsPerUnit) const {
-  constexpr float MaxSide = 4096;
-  const float scale = std::min(pixelsPerUnit, MaxSide / std::max(_size.x, _size.y));
-  SDL_RWops* source = SDL_RWFromConstMem(_svg.data(), static_cast<int>(_svg.size()));
-  SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, std::max(1, SaturatingCast(std::round(_size.x * scale))), 0);
-  SDL_RWclose(source);
-  Bitmap bitmap = Bitmap::Take(surface);
-  // A height that was rounded up ends in a faint row, which would show as a seam between touching sprites.
-  const int rows = std::max(1, SaturatingCast(std::round(_size.y * static_cast<float>(bitmap.size.x) / _size.x)));
-  if (rows < bitmap.size.y) {
-    bitmap.pixels.erase(bitmap.pixels.begin(), bitmap.pixels.end() - rows * bitmap.size.x);
-    bitmap.size.y = rows;
-  }
-  return bitmap;
+Bitmap Sprite::Rasterise(float pixelsPerUnit) const { return RasteriseSvg(*_svg, _size, pixelsPerUnit); }
+
+std::pair<Atlas::Key, float> Sprite::ImageFor(float pixelsPerUnit, float zoom) const {
+  const float zoomStep = zoom <= 0.55f ? 0.5f : zoom <= 1.35f ? 1.0f : zoom <= 2.7f ? 2.0f : 4.0f;
+  const float scale = pixelsPerUnit * _resolution * zoomStep;
+  return {{InstanceId(), SaturatingCast<uint64_t>(std::round(_size.x * scale))}, scale};
 }
 
 const AtlasRegion& Sprite::Region(float pixelsPerUnit, float zoom) const {
-  const float zoomStep = zoom <= 0.55f ? 0.5f : zoom <= 1.35f ? 1.0f : zoom <= 2.7f ? 2.0f : 4.0f;
-  const float scale = pixelsPerUnit * _resolution * zoomStep;
-  const Atlas::Key key{InstanceId(), SaturatingCast<uint64_t>(std::round(_size.x * scale))};
+  const auto [key, scale] = ImageFor(pixelsPerUnit, zoom);
   const AtlasRegion* known = Atlas::Current().Find(key);
   if (known) return *known;
   return Atlas::Current().Add(
       key, [sprite = Handle<const Sprite>(this), scale] { return sprite ? sprite->Rasterise(scale) : Bitmap(); });
+}
+
+void Sprite::Prepare(float pixelsPerUnit, float zoom) const {
+  const auto [key, scale] = ImageFor(pixelsPerUnit, zoom);
+  Atlas::Current().Prepare(
+      key, [svg = _svg, size = _size, scale] { return RasteriseSvg(*svg, size, scale); },
+      [sprite = Handle<const Sprite>(this), scale] { return sprite ? sprite->Rasterise(scale) : Bitmap(); });
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/render/atlas.h"
@@ -28,11 +29,17 @@ class Sprite final : public Asset {
   /// Its image in the atlas, for a view with `pixelsPerUnit` in which it is magnified by `zoom`. The zoom is rounded to
   /// a power of two, so that a sprite that grows is not drawn anew on every frame.
   const AtlasRegion& Region(float pixelsPerUnit, float zoom) const;
+  /// Has that image drawn on the rasteriser's thread, ahead of its first use.
+  void Prepare(float pixelsPerUnit, float zoom) const;
 
  private:
+  /// The image's key in the atlas, and the scale at which it is drawn.
+  std::pair<Atlas::Key, float> ImageFor(float pixelsPerUnit, float zoom) const;
+
   void Load(std::string_view contents) override;
 
-  std::string _svg;
+  /// Shared with the drawing of it ahead.
+  std::shared_ptr<const std::string> _svg;
   Vector2 _size;
   Vector2 _pivot{0.5f};
   Vector4 _border;

@@ -24,13 +24,23 @@ void SpriteRenderer::Draw(DrawList& list) {
   list.Add(_quads.Get(GetTransform().Version(), view, [&](std::vector<Quad>& quads) { BuildQuads(quads, view); }));
 }
 
+void SpriteRenderer::Prepare(const View& view, const SceneObject& /*part*/) const {
+  if (_sprite) _sprite->Prepare(view.pixelsPerUnit / Sprite::UnitsPerWorldUnit, Zoom());
+}
+
+float SpriteRenderer::Zoom() const {
+  const Vector2 natural = _sprite->Size() / Sprite::UnitsPerWorldUnit;
+  const Vector2 size = _size == Vector2(0) ? natural : _size;
+  const Vector2 zoom =
+      glm::abs(Vector2(GetTransform().WorldScale())) * (_sprite->Border() == Vector4(0) ? size / natural : Vector2(1));
+  return std::min(zoom.x, zoom.y);
+}
+
 void SpriteRenderer::BuildQuads(std::vector<Quad>& quads, const View& view) const {
   const Vector2 natural = _sprite->Size() / Sprite::UnitsPerWorldUnit;
   const Vector2 size = _size == Vector2(0) ? natural : _size;
   const Vector4 border = _sprite->Border();
-  const Vector2 zoom =
-      glm::abs(Vector2(GetTransform().WorldScale())) * (border == Vector4(0) ? size / natural : Vector2(1));
-  const AtlasRegion& region = _sprite->Region(view.pixelsPerUnit / Sprite::UnitsPerWorldUnit, std::min(zoom.x, zoom.y));
+  const AtlasRegion& region = _sprite->Region(view.pixelsPerUnit / Sprite::UnitsPerWorldUnit, Zoom());
   AppendNineSlice(quads, GetTransform().LocalToWorld(), {-size * _sprite->Pivot(), size}, region,
                   border / Vector4(_sprite->Size(), _sprite->Size()), border / Sprite::UnitsPerWorldUnit,
                   Pixel::Premultiplied(_color));

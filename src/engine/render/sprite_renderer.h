@@ -16,8 +16,11 @@ class SpriteRenderer final : public Drawable {
   void SetColor(Color color);
 
   void Draw(DrawList& list) override;
+  void Prepare(const View& view, const SceneObject& part) const override;
 
  private:
+  /// What its sprite is magnified by.
+  float Zoom() const;
   void BuildQuads(std::vector<Quad>& quads, const View& view) const;
 
   Handle<Sprite> _sprite;

@@ -132,6 +132,21 @@ void Canvas::Draw(DrawList& list) {
   list.SetStencil({});
 }
 
+void Canvas::Prepare(const View& view, const SceneObject& part) const {
+  const Canvas* root = this;
+  for (const SceneObject* above = Owner().Parent().Get(); above; above = above->Parent().Get()) {
+    if (const auto canvas = above->GetComponent<Canvas>()) root = canvas.Get();
+  }
+  const float pixelsPerUnit = view.pixelsPerUnit * root->GetTransform().WorldScale().x;
+  const auto prepare = [pixelsPerUnit](const auto& self, const SceneObject& object) -> void {
+    for (const auto& component : object.Components()) {
+      if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) graphic->Prepare(pixelsPerUnit);
+    }
+    for (const auto& child : object.Children()) self(self, *child);
+  };
+  prepare(prepare, part);
+}
+
 void Canvas::DrawNodes(DrawList& list, size_t begin, size_t end, float outerAlpha, int maskDepth,
                        float pixelsPerUnit) const {
   for (size_t i = begin; i < end; i = _nodes[i].end) {

@@ -14,13 +14,22 @@ void Image::SetFillAmount(float amount) {
   if (std::exchange(_fillAmount, amount) != amount) SetDirty();
 }
 
+void Image::Prepare(float pixelsPerUnit) const {
+  if (_sprite) _sprite->Prepare(pixelsPerUnit, Zoom());
+}
+
+float Image::Zoom() const {
+  if (!_sprite || _sprite->Border() != Vector4(0)) return 1;
+  const Vector2 zoom = GetRectTransform().LocalRect().size / _sprite->Size();
+  return std::min(zoom.x, zoom.y);
+}
+
 void Image::OnPopulateMesh(std::vector<Quad>& quads, Color color, float pixelsPerUnit) {
   Rect box = GetRectTransform().LocalRect();
   const Vector4 border = _sprite ? _sprite->Border() : Vector4(0);
   const Vector2 natural = _sprite ? _sprite->Size() : Vector2(1);
   const bool isSliced = border != Vector4(0);
-  const Vector2 zoom = isSliced ? Vector2(1) : box.size / natural;
-  AtlasRegion region = _sprite ? _sprite->Region(pixelsPerUnit, std::min(zoom.x, zoom.y)) : Atlas::Current().White();
+  AtlasRegion region = _sprite ? _sprite->Region(pixelsPerUnit, Zoom()) : Atlas::Current().White();
 
   box.size.x *= Clamp01(_fillAmount);
   if (!isSliced) region.uv.size.x *= Clamp01(_fillAmount);

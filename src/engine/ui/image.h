@@ -16,7 +16,11 @@ class Image final : public Graphic {
   float FillAmount() const { return _fillAmount; }
   void SetFillAmount(float amount);
 
+  void Prepare(float pixelsPerUnit) const override;
+
  private:
+  /// What its sprite is magnified by.
+  float Zoom() const;
   void OnPopulateMesh(std::vector<Quad>& quads, Color color, float pixelsPerUnit) override;
 
   Handle<Sprite> _sprite;

@@ -20,6 +20,9 @@ class AtlasTest : public Testing::EngineTest {
     return {PixelSize(glm::round(region.uv.Min() * side)) - 1, region.size + 2};
   }
 
+  /// As the graphics device would, had it the pixels.
+  static Bitmap Read(Texture& /*texture*/, PixelSize /*origin*/, PixelSize size) { return Bitmap(size); }
+
   /// Four rows that leave a page no room.
   void FillPage(int owner) {
     for (uint64_t i = 0; i < 4; ++i) atlas.Add({owner, i}, Bitmap({1000, 190}));
@@ -111,6 +114,43 @@ TEST_F(AtlasTest, APageFullOfImagesOfScreensGoneByIsRefilledWithWhatIsStillShown
   RunFrames();
   atlas.BeginFrame(Window, readPixels);
   EXPECT_EQ(atlas.Generation(), generation + 2);
+}
+
+TEST_F(AtlasTest, APreparedImageIsAddedAheadAndKeptThroughARefillUntilItIsShown) {
+  bool isDrawnHere = false;
+  const auto drawHere = [&] {
+    isDrawnHere = true;
+    return Bitmap({10, 10});
+  };
+  atlas.Prepare({5, 0}, [] { return Bitmap({100, 100}); }, drawHere);
+  ASSERT_TRUE(RunUntil([&] {
+    atlas.BeginFrame(Window, Read);
+    return atlas.Find({5, 0}) != nullptr;
+  }));
+  EXPECT_EQ(atlas.Find({5, 0})->size, PixelSize(100, 100));
+
+  FillPage(1);
+  RunFrames(Atlas::UnusedFrames);
+  atlas.Add({2, 0}, Bitmap({100, 100}));
+  for (int frame = 0; frame < 2; ++frame) {
+    RunFrames();
+    atlas.BeginFrame(Window, Read);
+  }
+  EXPECT_EQ(atlas.Find({1, 0}), nullptr) << "refilled";
+  EXPECT_NE(atlas.Find({5, 0}), nullptr) << "though nothing looked for it";
+  EXPECT_FALSE(isDrawnHere);
+}
+
+TEST_F(AtlasTest, AnImageAddedWhileItIsPreparedIsTakenFromTheRasteriser) {
+  bool isDrawnHere = false;
+  atlas.Prepare(
+      {5, 0}, [] { return Bitmap({7, 7}); },
+      [&] {
+        isDrawnHere = true;
+        return Bitmap({10, 10});
+      });
+  EXPECT_EQ(atlas.Add({5, 0}, [&] { return Bitmap({10, 10}); }).size, PixelSize(7, 7));
+  EXPECT_FALSE(isDrawnHere);
 }
 
 }  // namespace

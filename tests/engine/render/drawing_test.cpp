@@ -240,6 +240,27 @@ TEST_F(DrawingTest, AnImageLooksTheSameOnceTheAtlasIsRefilledFromTheDevice) {
   EXPECT_EQ(At({200, 175}), bottom);
 }
 
+TEST_F(DrawingTest, APictureOfAHiddenObjectIsDrawnAheadOfItsShowing) {
+  Open();
+  WriteAsset("Backdrop.svg", R"(<svg width="800" height="800"><rect width="800" height="400" fill="#ff0000"/>
+    <rect y="400" width="800" height="400" fill="#0000ff"/></svg>)");
+  auto& backdrop =
+      Spawn<SpriteRenderer>(R"({"position": [3.75, 6.67], "components": {"SpriteRenderer": {"sprite": "Backdrop"}}})");
+  backdrop.Owner().SetActive(false);
+  Draw();
+  Atlas& atlas = Atlas::Current();
+  ASSERT_EQ(atlas.TextureCount(), 0);
+
+  Graphics::Prepare(backdrop.Owner());
+  ASSERT_TRUE(RunUntil([&] { return atlas.TextureCount() == 1; }, 5)) << "while it is hidden";
+  RunFrames(2 * Atlas::UnusedFrames);
+  backdrop.Owner().SetActive(true);
+  Draw();
+  EXPECT_EQ(At({375, 1000}), Red);
+  EXPECT_EQ(At({375, 400}), Blue);
+  EXPECT_EQ(atlas.TextureCount(), 1) << "it was drawn with the picture made ahead";
+}
+
 TEST_F(DrawingTest, ASoftPictureTakesItsShareOfThePixelsAndCoversTheSamePlace) {
   Open();
   const std::string halves = R"(<rect width="200" height="100" fill="#ff0000"/>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
 #include "engine/tasks/waits.h"
 #include "engine/tasks/when.h"
@@ -115,6 +116,8 @@ Task<PhaseId> InGame::PrepareStagePhase() {
 
 Task<PhaseId> InGame::NextStagePagePhase(CancellationToken token) {
   const Handle<NextStageUI> page = _context.GetBehaviour<NextStageUI>();
+  // While the page waits, the pictures of the field behind it are drawn.
+  Graphics::Prepare(*_context.World());
   bool shouldStart = false;
   const Subscription back = page->OnTouchBackButton().Subscribe([] { Scenes::Load(AppDef::Scene::Boot); });
   const Subscription start = page->OnTouchStartButton().Subscribe([&shouldStart] { shouldStart = true; });

@@ -1,0 +1,101 @@
+#include "engine/render/rasteriser.h"
+
+#include <algorithm>
+
+#include "engine/core/process_state.h"
+
+namespace Engine {
+
+Rasteriser& Rasteriser::Current() { return ProcessState<Rasteriser>(); }
+
+Rasteriser::~Rasteriser() {
+  Clear();
+  _thread.request_stop();
+}
+
+void Rasteriser::Request(Key key, std::function<Bitmap()> work) {
+  const std::scoped_lock lock(_mutex);
+  if (!_jobs.try_emplace(key, _nextOrder, std::move(work)).second) return;
+  ++_nextOrder;
+  _queue.push_back(key);
+  if (!_thread.joinable()) _thread = std::jthread([this](const std::stop_token& stop) { Work(stop); });
+  _changed.notify_all();
+}
+
+bool Rasteriser::IsRequested(Key key) const {
+  const std::scoped_lock lock(_mutex);
+  return _jobs.contains(key);
+}
+
+std::optional<Bitmap> Rasteriser::Take(Key key) {
+  std::unique_lock lock(_mutex);
+  const auto found = _jobs.find(key);
+  if (found == _jobs.end()) return std::nullopt;
+  Job& job = found->second;
+  if (!job.isBegun) {
+    std::erase(_queue, key);
+    Run(job, lock);
+  }
+  _changed.wait(lock, [&] { return job.IsDone(); });
+  Job taken = std::move(job);
+  _jobs.erase(found);
+  if (taken.error) std::rethrow_exception(taken.error);
+  return std::move(*taken.bitmap);
+}
+
+std::vector<Rasteriser::Finished> Rasteriser::TakeFinished() {
+  const std::scoped_lock lock(_mutex);
+  std::vector<std::pair<uint64_t, Finished>> finished;
+  for (auto job = _jobs.begin(); job != _jobs.end();) {
+    if (!job->second.IsDone()) {
+      ++job;
+      continue;
+    }
+    // A picture that failed is drawn again where it is needed, and fails there.
+    if (job->second.bitmap) finished.push_back({job->second.order, {job->first, std::move(*job->second.bitmap)}});
+    job = _jobs.erase(job);
+  }
+  std::ranges::sort(finished, {}, &std::pair<uint64_t, Finished>::first);
+  std::vector<Finished> pictures;
+  pictures.reserve(finished.size());
+  for (auto& [order, picture] : finished) pictures.push_back(std::move(picture));
+  return pictures;
+}
+
+void Rasteriser::Clear() {
+  std::unique_lock lock(_mutex);
+  _queue.clear();
+  _changed.wait(lock, [&] {
+    return std::ranges::none_of(_jobs,
+                                [](const auto& entry) { return entry.second.isBegun && !entry.second.IsDone(); });
+  });
+  _jobs.clear();
+}
+
+void Rasteriser::Work(const std::stop_token& stop) {
+  std::unique_lock lock(_mutex);
+  while (_changed.wait(lock, stop, [&] { return !_queue.empty(); })) {
+    Job& job = _jobs.at(_queue.front());
+    _queue.pop_front();
+    Run(job, lock);
+  }
+}
+
+void Rasteriser::Run(Job& job, std::unique_lock<std::mutex>& lock) {
+  job.isBegun = true;
+  const std::function<Bitmap()> work = std::move(job.work);
+  lock.unlock();
+  std::optional<Bitmap> bitmap;
+  std::exception_ptr error;
+  try {
+    bitmap = work();
+  } catch (...) {
+    error = std::current_exception();
+  }
+  lock.lock();
+  job.bitmap = std::move(bitmap);
+  job.error = error;
+  _changed.notify_all();
+}
+
+}  // namespace Engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "engine/render/atlas.h"
+
+namespace Engine {
+
+/// Draws pictures on a thread of its own, so that what is about to be shown is ready before its first frame. The main
+/// loop asks for a picture with `Request`, and has it with `Take` when it must, or with `TakeFinished` when it can. The
+/// work of a request runs on the thread, so it must own or share everything it reads.
+class Rasteriser {
+ public:
+  using Key = Atlas::Key;
+  struct Finished {
+    Key key;
+    Bitmap bitmap;
+  };
+
+  static Rasteriser& Current();
+
+  Rasteriser() = default;
+  Rasteriser(const Rasteriser&) = delete;
+  Rasteriser& operator=(const Rasteriser&) = delete;
+  /// Waits for the picture in hand, and drops the others.
+  ~Rasteriser();
+
+  /// Does nothing if the picture is asked for already.
+  void Request(Key key, std::function<Bitmap()> work);
+  bool IsRequested(Key key) const;
+  /// The picture, waiting for the thread if it has begun it, and else drawing it here; empty if it was not asked for.
+  /// Throws what its work threw.
+  std::optional<Bitmap> Take(Key key);
+  /// The pictures that are done, in the order they were asked for.
+  std::vector<Finished> TakeFinished();
+  /// Drops the pictures that are asked for, once the one in hand is done.
+  void Clear();
+
+ private:
+  struct Job {
+    uint64_t order;
+    std::function<Bitmap()> work;
+    bool isBegun = false;
+    std::optional<Bitmap> bitmap;
+    std::exception_ptr error;
+
+    bool IsDone() const { return bitmap || error; }
+  };
+
+  void Work(const std::stop_token& stop);
+  /// Runs the job's work without the lock, which `lock` holds before and after.
+  void Run(Job& job, std::unique_lock<std::mutex>& lock);
+
+  mutable std::mutex _mutex;
+  std::condition_variable_any _changed;
+  std::map<Key, Job> _jobs;
+  std::deque<Key> _queue;
+  uint64_t _nextOrder = 0;
+  std::jthread _thread;
+};
+
+}  // namespace Engine

@@ -1,0 +1,92 @@
+#include "engine/render/rasteriser.h"
+
+#include <future>
+
+#include <gmock/gmock.h>
+
+#include "engine/core/errors.h"
+
+namespace Engine {
+namespace {
+
+Bitmap Sized(int width) { return Bitmap({width, 1}); }
+
+/// Waits until the thread has finished what it was given, which `TakeFinished` then gives.
+std::vector<Rasteriser::Finished> AllFinished(Rasteriser& rasteriser, size_t count) {
+  std::vector<Rasteriser::Finished> finished;
+  while (finished.size() < count) {
+    for (auto& picture : rasteriser.TakeFinished()) finished.push_back(std::move(picture));
+    std::this_thread::yield();
+  }
+  return finished;
+}
+
+TEST(RasteriserTest, GivesWhatItHasDrawnInTheOrderItWasAskedFor) {
+  Rasteriser rasteriser;
+  for (int width : {3, 1, 2}) rasteriser.Request({1, static_cast<uint64_t>(width)}, [width] { return Sized(width); });
+  rasteriser.Request({1, 3}, [] { return Sized(99); });
+  EXPECT_TRUE(rasteriser.IsRequested({1, 3}));
+
+  const auto finished = AllFinished(rasteriser, 3);
+  std::vector<int> widths;
+  for (const auto& [key, bitmap] : finished) widths.push_back(bitmap.size.x);
+  EXPECT_THAT(widths, testing::ElementsAre(3, 1, 2)) << "a second request for a picture is not drawn";
+  EXPECT_FALSE(rasteriser.IsRequested({1, 3}));
+  EXPECT_TRUE(rasteriser.TakeFinished().empty());
+}
+
+TEST(RasteriserTest, TakingAPictureWaitsForTheOneInHandAndDrawsHereOneNotBegun) {
+  Rasteriser rasteriser;
+  std::promise<void> release;
+  std::promise<void> begun;
+  rasteriser.Request({1, 0}, [&, wait = release.get_future().share()] {
+    begun.set_value();
+    wait.wait();
+    return Sized(1);
+  });
+  const std::thread::id here = std::this_thread::get_id();
+  std::thread::id drawnOn;
+  rasteriser.Request({1, 1}, [&] {
+    drawnOn = std::this_thread::get_id();
+    return Sized(2);
+  });
+  begun.get_future().wait();
+
+  EXPECT_EQ(rasteriser.Take({1, 1})->size.x, 2);
+  EXPECT_EQ(drawnOn, here) << "the thread was busy";
+  std::thread releaser([&] { release.set_value(); });
+  EXPECT_EQ(rasteriser.Take({1, 0})->size.x, 1);
+  releaser.join();
+  EXPECT_FALSE(rasteriser.Take({1, 0})) << "it was given once";
+  EXPECT_FALSE(rasteriser.Take({2, 0})) << "it was never asked for";
+}
+
+TEST(RasteriserTest, AFailureIsThrownWhereThePictureIsTakenAndNotGivenAsFinished) {
+  Rasteriser rasteriser;
+  const auto fail = []() -> Bitmap { throw FormatError("no picture"); };
+  rasteriser.Request({1, 0}, fail);
+  rasteriser.Request({1, 1}, fail);
+  rasteriser.Request({1, 2}, [] { return Sized(1); });
+  EXPECT_THROW(rasteriser.Take({1, 0}), FormatError);
+  EXPECT_EQ(AllFinished(rasteriser, 1).front().key, Rasteriser::Key(1, 2));
+  EXPECT_FALSE(rasteriser.IsRequested({1, 1})) << "the failed one is left to be drawn where it is needed";
+}
+
+TEST(RasteriserTest, ClearingDropsWhatIsAskedFor) {
+  Rasteriser rasteriser;
+  std::promise<void> begun;
+  rasteriser.Request({1, 0}, [&] {
+    begun.set_value();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return Sized(1);
+  });
+  rasteriser.Request({1, 1}, [] { return Sized(2); });
+  begun.get_future().wait();
+  rasteriser.Clear();
+  EXPECT_FALSE(rasteriser.IsRequested({1, 0}));
+  EXPECT_FALSE(rasteriser.IsRequested({1, 1}));
+  EXPECT_TRUE(rasteriser.TakeFinished().empty());
+}
+
+}  // namespace
+}  // namespace Engine
