@@ -61,7 +61,7 @@ void KsBootScene::OnDestroyed() {
 void KsBootScene::InitializeUI() {
   _titleScreen = CreateHidden(titleScreenTemplate, root);
   if (_titleScreen) {
-    // The splash gives its pictures time to be drawn.
+    // The splash waits, and gives its pictures and the title's time to be drawn.
     Graphics::Prepare(_titleScreen->Owner());
     _subscriptions.Add(QnSubscribe(_titleScreen->OnStart(), [this] { OnStartGame(); }));
     SubscribeGuarded(_titleScreen->OnSettings(), [this] { return OnSettings(); });
@@ -72,6 +72,7 @@ void KsBootScene::InitializeUI() {
 void KsBootScene::InitializePopup() {
   const Handle<Transform> parent = popupRoot ? popupRoot : root;
   _splashDialog = CreateHidden(splashDialogTemplate, parent);
+  if (_splashDialog) Graphics::Prepare(_splashDialog->Owner());
 
   _consentDialog = CreateHidden(consentDialogTemplate, parent);
   if (_consentDialog) {

@@ -40,17 +40,19 @@ Atlas::Atlas(PixelSize viewport, uint32_t generation)
 
 Atlas& Atlas::Current() { return ProcessState<Atlas>(); }
 
-void Atlas::BeginFrame(PixelSize viewport, const ReadPixels& read) {
+void Atlas::BeginFrame(PixelSize viewport, AtlasDevice& device) {
   if (viewport != _viewport) {
     Rasteriser::Current().Clear();
     *this = Atlas(viewport, _generation + 1);
     return;
   }
   for (const auto& [texture, keptUntil] : _ownTextures) {
-    if (keptUntil < Clock::FrameCount()) texture->UnloadIfUnused(Clock::FrameCount() - UnusedFrames);
+    const bool isWaitingToBeShown =
+        keptUntil > Clock::FrameCount() && texture->LastDrawn() < keptUntil - PreparedFrames;
+    if (!isWaitingToBeShown) texture->UnloadIfUnused(Clock::FrameCount() - UnusedFrames);
   }
-  AddPrepared();
-  if (_refill == RefillStep::LookingAgain) return Refill(read);
+  AddPrepared(device);
+  if (_refill == RefillStep::LookingAgain) return Refill(device);
   // The allowance is on top of what a single frame needs, so a busy screen cannot make the atlas thrash.
   if (_areaAfterRefill == 0) _areaAfterRefill = _area;
   if (_refill == RefillStep::Due || _area > _areaAfterRefill + int64_t{_pageSize.x} * _pageSize.y) {
@@ -60,7 +62,7 @@ void Atlas::BeginFrame(PixelSize viewport, const ReadPixels& read) {
   }
 }
 
-void Atlas::Refill(const ReadPixels& read) {
+void Atlas::Refill(AtlasDevice& device) {
   struct Moving {
     Key key;
     int64_t usedAt;
@@ -89,7 +91,8 @@ void Atlas::Refill(const ReadPixels& read) {
     } else {
       // The pages go before the new ones are made, so their images are read back.
       const PixelSize origin = PixelSize(glm::round(region.uv.Min() * Vector2(region.texture->Size()))) - 1;
-      moving.push_back({key, entry.usedAt, region.size, read(*region.texture, origin, region.size + 2), nullptr});
+      moving.push_back(
+          {key, entry.usedAt, region.size, device.ReadPixels(*region.texture, origin, region.size + 2), nullptr});
     }
   }
   *this = std::move(refilled);
@@ -107,14 +110,30 @@ void Atlas::Refill(const ReadPixels& read) {
 const AtlasRegion* Atlas::Find(Key key) {
   const auto found = _entries.find(key);
   if (found == _entries.end()) return nullptr;
-  found->second.usedAt = std::max(found->second.usedAt, Clock::FrameCount());
+  // An image that was prepared is kept for its first use, and from then on like any other.
+  found->second.usedAt = Clock::FrameCount();
   return &found->second.region;
 }
 
-const AtlasRegion& Atlas::Add(Key key, const Bitmap& bitmap) {
-  const auto [texture, origin] = Allocate(bitmap.size + 2);
-  texture->SetPixels(PrepareForPage(bitmap), origin);
-  return SetRegion(key, *texture, origin, bitmap.size).region;
+const AtlasRegion& Atlas::Add(Key key, const Bitmap& bitmap) { return AddPadded(key, PrepareForPage(bitmap)); }
+
+const AtlasRegion& Atlas::Add(Key key, const std::function<Bitmap()>& draw) {
+  _preparing.erase(key);
+  std::optional<Bitmap> prepared = Rasteriser::Current().Take(key);
+  return AddPadded(key, prepared ? std::move(*prepared) : PrepareForPage(draw()), &draw);
+}
+
+const AtlasRegion& Atlas::AddPadded(Key key, Bitmap padded, const std::function<Bitmap()>* draw) {
+  const PixelSize size = padded.size - 2;
+  const auto [texture, origin] = Allocate(padded.size);
+  texture->SetPixels(std::move(padded), origin);
+  if (draw && OwnTextureOf(texture)) {
+    texture->SetRedraw([draw = *draw, extent = texture->Size()] {
+      Bitmap again = draw();
+      return again.size + 2 == extent ? PrepareForPage(again) : Bitmap(extent);
+    });
+  }
+  return SetRegion(key, *texture, origin, size).region;
 }
 
 Atlas::Entry& Atlas::SetRegion(Key key, Texture& texture, PixelSize origin, PixelSize size) {
@@ -123,36 +142,20 @@ Atlas::Entry& Atlas::SetRegion(Key key, Texture& texture, PixelSize origin, Pixe
   return _entries[key] = {region, Clock::FrameCount()};
 }
 
-const AtlasRegion& Atlas::Add(Key key, const std::function<Bitmap()>& draw) {
-  _preparing.erase(key);
-  std::optional<Bitmap> prepared = Rasteriser::Current().Take(key);
-  return Add(key, prepared ? *prepared : draw(), draw);
-}
-
-const AtlasRegion& Atlas::Add(Key key, const Bitmap& bitmap, const std::function<Bitmap()>& draw) {
-  const AtlasRegion& region = Add(key, bitmap);
-  Texture* texture = region.texture;
-  if (OwnTextureOf(texture)) {
-    texture->SetRedraw([draw, size = texture->Size()] {
-      Bitmap again = draw();
-      return again.size + 2 == size ? PrepareForPage(again) : Bitmap(size);
-    });
-  }
-  return region;
-}
-
 void Atlas::Prepare(Key key, std::function<Bitmap()> work, std::function<Bitmap()> draw) {
   if (_entries.contains(key) || _preparing.contains(key)) return;
   _preparing.emplace(key, std::move(draw));
-  Rasteriser::Current().Request(key, std::move(work));
+  Rasteriser::Current().Request(key, [work = std::move(work)] { return PrepareForPage(work()); });
 }
 
-void Atlas::AddPrepared() {
-  for (auto& [key, bitmap] : Rasteriser::Current().TakeFinished()) {
+void Atlas::AddPrepared(AtlasDevice& device) {
+  for (auto& [key, padded] : Rasteriser::Current().TakeFinished()) {
     const auto draw = _preparing.extract(key);
     if (draw.empty() || _entries.contains(key)) continue;
     const int64_t keptUntil = Clock::FrameCount() + PreparedFrames;
-    if (OwnTexture* own = OwnTextureOf(Add(key, bitmap, draw.mapped()).texture)) own->keptUntil = keptUntil;
+    Texture& texture = *AddPadded(key, std::move(padded), &draw.mapped()).texture;
+    device.Upload(texture);
+    if (OwnTexture* own = OwnTextureOf(&texture)) own->keptUntil = keptUntil;
     _entries.at(key).usedAt = keptUntil;
   }
 }

@@ -18,6 +18,16 @@ struct AtlasRegion {
   PixelSize size;
 };
 
+/// What the atlas asks of the graphics device.
+class AtlasDevice {
+ public:
+  virtual ~AtlasDevice() = default;
+  /// The pixels of a rectangle of the texture, as they are on the device.
+  virtual Bitmap ReadPixels(Texture& texture, PixelSize origin, PixelSize size) = 0;
+  /// Puts the texture's pixels on the device ahead of its first use, so that they need not wait in memory.
+  virtual void Upload(Texture& texture) = 0;
+};
+
 /// The sprites and glyphs that have been drawn, on shared pages so that they batch. A page holds about two screens of
 /// images. The atlas fills on demand. It is refilled when it has grown too large, or when its pages are full after
 /// filling for a while, which leaves the images of screens gone by behind: for a frame every region is looked for
@@ -37,10 +47,7 @@ class Atlas {
 
   static Atlas& Current();
 
-  /// Gives the pixels of a texture's rectangle as they are on the graphics device.
-  using ReadPixels = std::function<Bitmap(Texture& texture, PixelSize origin, PixelSize size)>;
-
-  void BeginFrame(PixelSize viewport, const ReadPixels& read);
+  void BeginFrame(PixelSize viewport, AtlasDevice& device);
   uint32_t Generation() const { return _generation; }
 
   const AtlasRegion* Find(Key key);
@@ -69,24 +76,25 @@ class Atlas {
   };
   struct Entry {
     AtlasRegion region;
-    /// The frame in which it was last looked for or added; for an image added ahead, a while after, so that refills
-    /// keep it until it is shown.
+    /// The frame in which it was last looked for or added; for an image that was prepared, a while after, so that
+    /// refills keep it until it is first looked for.
     int64_t usedAt;
   };
   struct OwnTexture {
     Texture* texture;
-    /// Until then its pixels are kept, drawn or not: those of an image that was prepared.
+    /// For an image that was prepared, until when its pixels are kept while it waits to be drawn for the first time.
     int64_t keptUntil = 0;
   };
   enum class RefillStep { None, Due, LookingAgain };
 
   /// Puts what the last frame looked for onto new pages.
-  void Refill(const ReadPixels& read);
+  void Refill(AtlasDevice& device);
   /// For an image of that size inside its border at `origin`.
   Entry& SetRegion(Key key, Texture& texture, PixelSize origin, PixelSize size);
-  const AtlasRegion& Add(Key key, const Bitmap& bitmap, const std::function<Bitmap()>& draw);
+  /// For an image inside its border, whose alpha is premultiplied. `draw` makes it again, without the border.
+  const AtlasRegion& AddPadded(Key key, Bitmap padded, const std::function<Bitmap()>* draw = nullptr);
   /// Adds what the rasteriser has made.
-  void AddPrepared();
+  void AddPrepared(AtlasDevice& device);
   std::pair<Texture*, PixelSize> Allocate(PixelSize size);
   bool FitsAPage(PixelSize size) const;
   OwnTexture* OwnTextureOf(const Texture* texture);

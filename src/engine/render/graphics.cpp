@@ -79,9 +79,7 @@ void Draw(Frame& frame, const Viewport& viewport) {
 
   ProcessState<Frame>().viewport = viewport;
   GlDevice& device = ProcessState<GlDevice>();
-  Atlas::Current().BeginFrame(viewport.size, [&device](Texture& texture, PixelSize origin, PixelSize size) {
-    return device.ReadPixels(texture, origin, size);
-  });
+  Atlas::Current().BeginFrame(viewport.size, device);
   device.Clear(viewport, cameras.empty() ? Color::Black() : cameras.front()->background);
   frame.drawCalls = 0;
   for (const Camera* camera : cameras) {

@@ -20,8 +20,18 @@ class AtlasTest : public Testing::EngineTest {
     return {PixelSize(glm::round(region.uv.Min() * side)) - 1, region.size + 2};
   }
 
-  /// As the graphics device would, had it the pixels.
-  static Bitmap Read(Texture& /*texture*/, PixelSize /*origin*/, PixelSize size) { return Bitmap(size); }
+  /// Gives what is read back as blank, and tells what was.
+  struct Device final : AtlasDevice {
+    std::vector<std::tuple<Texture*, PixelSize, PixelSize>> read;
+    std::vector<Texture*> uploaded;
+
+    Bitmap ReadPixels(Texture& texture, PixelSize origin, PixelSize size) override {
+      read.emplace_back(&texture, origin, size);
+      return Bitmap(size);
+    }
+    void Upload(Texture& texture) override { uploaded.push_back(&texture); }
+  };
+  Device device;
 
   /// Four rows that leave a page no room.
   void FillPage(int owner) {
@@ -80,16 +90,10 @@ TEST_F(AtlasTest, APageFullOfImagesOfScreensGoneByIsRefilledWithWhatIsStillShown
   const uint32_t generation = atlas.Generation();
   const AtlasRegion waiting = atlas.Add({2, 0}, Bitmap({100, 100}));
   EXPECT_EQ(waiting.texture->Size(), PixelSize(102)) << "until the refill it has a texture of its own";
-  const Texture* page = atlas.Find({1, 0})->texture;
-  std::vector<std::pair<PixelSize, PixelSize>> read;
-  const auto readPixels = [&](Texture& texture, PixelSize origin, PixelSize size) {
-    EXPECT_EQ(&texture, page);
-    read.emplace_back(origin, size);
-    return Bitmap(size, Pixel::From(Color::White()));
-  };
+  Texture* page = atlas.Find({1, 0})->texture;
 
   RunFrames();
-  atlas.BeginFrame(Window, readPixels);
+  atlas.BeginFrame(Window, device);
   EXPECT_EQ(atlas.Generation(), generation + 1) << "what is drawn looks for its images again";
   EXPECT_EQ(atlas.TextureCount(), 2);
   EXPECT_EQ(atlas.Find({1, 2})->texture, page);
@@ -97,9 +101,9 @@ TEST_F(AtlasTest, APageFullOfImagesOfScreensGoneByIsRefilledWithWhatIsStillShown
   atlas.Add({3, 0}, Bitmap({100, 100}));
 
   RunFrames();
-  atlas.BeginFrame(Window, readPixels);
+  atlas.BeginFrame(Window, device);
   EXPECT_EQ(atlas.Generation(), generation + 2);
-  EXPECT_THAT(read, testing::ElementsAre(std::pair(PixelSize(0, 384), PixelSize(1002, 192))))
+  EXPECT_THAT(device.read, testing::ElementsAre(std::tuple(page, PixelSize(0, 384), PixelSize(1002, 192))))
       << "the image on the page that was looked for is read back";
   EXPECT_EQ(atlas.TextureCount(), 1) << "and put on a new page with those that waited";
   const AtlasRegion& kept = *atlas.Find({1, 2});
@@ -112,7 +116,7 @@ TEST_F(AtlasTest, APageFullOfImagesOfScreensGoneByIsRefilledWithWhatIsStillShown
   FillPage(4);
   EXPECT_EQ(atlas.TextureCount(), 2) << "what the frames since the refill draw is given the pages it needs";
   RunFrames();
-  atlas.BeginFrame(Window, readPixels);
+  atlas.BeginFrame(Window, device);
   EXPECT_EQ(atlas.Generation(), generation + 2);
 }
 
@@ -124,17 +128,18 @@ TEST_F(AtlasTest, APreparedImageIsAddedAheadAndKeptThroughARefillUntilItIsShown)
   };
   atlas.Prepare({5, 0}, [] { return Bitmap({100, 100}); }, drawHere);
   ASSERT_TRUE(RunUntil([&] {
-    atlas.BeginFrame(Window, Read);
+    atlas.BeginFrame(Window, device);
     return atlas.Find({5, 0}) != nullptr;
   }));
   EXPECT_EQ(atlas.Find({5, 0})->size, PixelSize(100, 100));
+  EXPECT_THAT(device.uploaded, testing::ElementsAre(atlas.Find({5, 0})->texture)) << "it does not wait in memory";
 
   FillPage(1);
   RunFrames(Atlas::UnusedFrames);
   atlas.Add({2, 0}, Bitmap({100, 100}));
   for (int frame = 0; frame < 2; ++frame) {
     RunFrames();
-    atlas.BeginFrame(Window, Read);
+    atlas.BeginFrame(Window, device);
   }
   EXPECT_EQ(atlas.Find({1, 0}), nullptr) << "refilled";
   EXPECT_NE(atlas.Find({5, 0}), nullptr) << "though nothing looked for it";

@@ -4,18 +4,19 @@
 #include <list>
 #include <optional>
 
+#include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/gl_program.h"
 
 namespace Engine {
 
 /// Draws lists with the current OpenGL ES context.
-class GlDevice {
+class GlDevice final : public AtlasDevice {
  public:
   GlDevice();
   GlDevice(const GlDevice&) = delete;
   GlDevice& operator=(const GlDevice&) = delete;
-  ~GlDevice();
+  ~GlDevice() override;
 
   void Clear(const Viewport& viewport, Color background);
   /// Meshes that follow each other and are drawn alike share a call. Returns the number of calls.
@@ -26,8 +27,9 @@ class GlDevice {
   /// one out, and loaded from it when it is first drawn. After the preparation, a program that must be compiled to be
   /// drawn is reported.
   bool PrepareNext(const ShaderVariants* list);
-  /// The pixels of a rectangle of the texture, as they are on the device.
-  Bitmap ReadPixels(Texture& texture, PixelSize origin, PixelSize size);
+  Bitmap ReadPixels(Texture& texture, PixelSize origin, PixelSize size) override;
+  /// Leaves it bound, and does not count it as drawn with.
+  void Upload(Texture& texture) override;
 
   /// Programs compiled after the preparation had finished.
   int LateCompileCount() const { return _lateCompileCount; }
@@ -64,8 +66,6 @@ class GlDevice {
   void SetUniforms(const GlProgram& program, const DrawList::Batch& batch, const View& view);
   void SetRenderState(const DrawList::Batch& batch);
   void Bind(Texture& texture);
-  /// Puts its pixels on the device, leaving it bound, without counting it as drawn with.
-  void Upload(Texture& texture);
 
   enum Buffer {
     QuadVertices,
