@@ -5,7 +5,7 @@
 #include "effects/modifiers/texture_modifiers.h"
 #include "effects/modifiers/texture_sheet_animation_modifier.h"
 #include "effects/slots/payload.h"
-#include "engine/core/json_utility.h"
+#include "engine/core/json_records.h"
 
 namespace Pavik::EffectMaterialGenerator {
 namespace {

@@ -2,7 +2,7 @@
 #include "effects/modifiers/particle_stream_modifier.h"
 #include "effects/pools/sharable_material_pool.h"
 #include "effects/registry/effect_material_generator_system.h"
-#include "engine/core/json_utility.h"
+#include "engine/core/json_records.h"
 #include "support/allocation_counter.h"
 #include "support/log_capture.h"
 

@@ -6,8 +6,8 @@
 
 namespace Testing {
 
-/// While it lives, no file of this process grows past `bytes`, as if the disk were full there: a write that would goes
-/// short or fails, and the process is not stopped for it.
+/// While it lives, no file of this process grows past `bytes`, as if the disk were full there: a write that would take
+/// a file further stops short or fails, and the process is not stopped for it.
 class FullDisk {
  public:
   explicit FullDisk(rlim_t bytes) : _ignoredSignal(std::signal(SIGXFSZ, SIG_IGN)) {

@@ -5,7 +5,7 @@
 #include <fmt/core.h>
 
 #include "engine/assets/assets.h"
-#include "engine/core/json_utility.h"
+#include "engine/core/json_records.h"
 #include "engine/platform/preference_store.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scenes.h"

@@ -2,7 +2,7 @@
 
 #include "app/kesto.h"
 #include "engine/core/disposable.h"
-#include "engine/core/json_utility.h"
+#include "engine/core/json_records.h"
 #include "sdk/cloud_service.h"
 
 namespace Kesto::Cloud {

@@ -6,7 +6,7 @@
 
 #include "app/kesto.h"
 #include "engine/core/disposable.h"
-#include "engine/core/json_utility.h"
+#include "engine/core/json_records.h"
 #include "engine/platform/preference_store.h"
 
 namespace Kesto::Core {

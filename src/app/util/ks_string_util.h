@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/kesto.h"
-#include "engine/core/json_utility.h"
+#include "engine/core/json_records.h"
 
 /// Numbers are read in their plain decimal form, whatever the locale; spaces around them are allowed.
 namespace Kesto::Core::KsStringUtil {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/errors.h"
-#include "engine/core/json_utility.h"
+#include "engine/core/json_records.h"
 #include "engine/core/type_table.h"
 
 namespace Engine {

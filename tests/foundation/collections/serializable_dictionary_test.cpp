@@ -5,7 +5,7 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/core/json_utility.h"
+#include "engine/core/json_records.h"
 #include "engine/scene/scene_object.h"
 #include "support/engine_test.h"
 #include "support/log_capture.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/json_utility.h"
+#include "engine/core/json_records.h"
 #include "foundation/core/bit_set.h"
 #include "foundation/core/enum_utility.h"
 #include "foundation/core/hash_code_utility.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/assets.h"
-#include "engine/core/json_utility.h"
+#include "engine/core/json_records.h"
 #include "framework/entities/master_table.h"
 #include "framework/entities/player_data_table.h"
 #include "support/engine_test.h"

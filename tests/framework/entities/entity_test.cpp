@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/core/json_utility.h"
+#include "engine/core/json_records.h"
 #include "framework/entities/qn_entity_manager.h"
 #include "framework/entities/qn_singleton.h"
 #include "support/engine_test.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/errors.h"
-#include "engine/core/json_utility.h"
+#include "engine/core/json_records.h"
 #include "framework/math/qn_engine_math_helper.h"
 #include "framework/math/qn_float_data.h"
 #include "framework/math/qn_four_direction.h"

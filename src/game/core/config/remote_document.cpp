@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/console.h"
-#include "engine/core/json_utility.h"
+#include "engine/core/json_records.h"
 #include "game/core/startup/app_service.h"
 
 namespace Kesto::Brackle {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/assets.h"
-#include "engine/core/json_utility.h"
+#include "engine/core/json_records.h"
 #include "game/core/game_core_test.h"
 #include "game/core/store/stage/time_state.h"
 

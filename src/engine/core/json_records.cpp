@@ -1,4 +1,4 @@
-#include "engine/core/json_utility.h"
+#include "engine/core/json_records.h"
 
 namespace Engine {
 
