@@ -129,10 +129,9 @@ TEST_F(AtlasTest, APreparedImageIsAddedAheadAndKeptThroughARefillUntilItIsShown)
   atlas.Prepare({5, 0}, [] { return Bitmap({100, 100}); }, drawHere);
   ASSERT_TRUE(RunUntil([&] {
     atlas.BeginFrame(Window, device);
-    return atlas.Find({5, 0}) != nullptr;
+    return atlas.TextureCount() == 1;
   }));
-  EXPECT_EQ(atlas.Find({5, 0})->size, PixelSize(100, 100));
-  EXPECT_THAT(device.uploaded, testing::ElementsAre(atlas.Find({5, 0})->texture)) << "it does not wait in memory";
+  ASSERT_EQ(device.uploaded.size(), 1) << "it does not wait in memory";
 
   FillPage(1);
   RunFrames(Atlas::UnusedFrames);
@@ -142,8 +141,18 @@ TEST_F(AtlasTest, APreparedImageIsAddedAheadAndKeptThroughARefillUntilItIsShown)
     atlas.BeginFrame(Window, device);
   }
   EXPECT_EQ(atlas.Find({1, 0}), nullptr) << "refilled";
-  EXPECT_NE(atlas.Find({5, 0}), nullptr) << "though nothing looked for it";
+  ASSERT_NE(atlas.Find({5, 0}), nullptr) << "though nothing looked for it";
+  EXPECT_EQ(atlas.Find({5, 0})->size, PixelSize(100, 100));
   EXPECT_FALSE(isDrawnHere);
+
+  RunFrames(Atlas::UnusedFrames);
+  const int textures = atlas.TextureCount();
+  for (uint64_t row = 0; atlas.TextureCount() == textures; ++row) atlas.Add({9, row}, Bitmap({1000, 60}));
+  for (int frame = 0; frame < 2; ++frame) {
+    RunFrames();
+    atlas.BeginFrame(Window, device);
+  }
+  EXPECT_EQ(atlas.Find({5, 0}), nullptr) << "once it was looked for, it is kept like any other";
 }
 
 TEST_F(AtlasTest, AnImageAddedWhileItIsPreparedIsTakenFromTheRasteriser) {
