@@ -101,6 +101,9 @@ int Run(int argc, char** argv) {
 int main(int argc, char** argv) {
   // Left to itself the allocator raises this limit, and then keeps the memory in which large pictures were rasterised.
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+  // Pictures drawn ahead are drawn on a thread of their own, which would otherwise have a heap of its own that keeps
+  // what they leave free, out of the trimmer's sight.
+  mallopt(M_ARENA_MAX, 1);
   try {
     return Run(argc, argv);
   } catch (const std::exception& error) {

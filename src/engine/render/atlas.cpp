@@ -51,7 +51,8 @@ void Atlas::BeginFrame(PixelSize viewport, AtlasDevice& device) {
         keptUntil > Clock::FrameCount() && texture->LastDrawn() < keptUntil - PreparedFrames;
     if (!isWaitingToBeShown) texture->UnloadIfUnused(Clock::FrameCount() - UnusedFrames);
   }
-  AddPrepared(device);
+  // What was prepared waits for the refill, which makes room for it.
+  if (_refill == RefillStep::None) AddPrepared(device);
   if (_refill == RefillStep::LookingAgain) return Refill(device);
   // The allowance is on top of what a single frame needs, so a busy screen cannot make the atlas thrash.
   if (_areaAfterRefill == 0) _areaAfterRefill = _area;
@@ -144,6 +145,9 @@ Atlas::Entry& Atlas::SetRegion(Key key, Texture& texture, PixelSize origin, Pixe
 
 void Atlas::Prepare(Key key, std::function<Bitmap()> work, std::function<Bitmap()> draw) {
   if (_entries.contains(key) || _preparing.contains(key)) return;
+  // Pages that have been filling for a while hold screens gone by, which the screen to come is better without.
+  if (!_pages.empty() && Clock::FrameCount() - _filledSince >= UnusedFrames)
+    _refill = std::max(_refill, RefillStep::Due);
   _preparing.emplace(key, std::move(draw));
   Rasteriser::Current().Request(key, [work = std::move(work)] { return PrepareForPage(work()); });
 }

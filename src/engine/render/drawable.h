@@ -17,7 +17,7 @@ class Drawable : public Component {
   /// By default, through every camera that sees the object's layer.
   virtual bool IsSeenIn(const View& view) const;
   virtual void Draw(DrawList& list) = 0;
-  /// Has the images that it would draw of `part` in `view` made ahead, whether it is active or not. `part` is its own
+  /// Has the images made ahead that it would draw of `part` in `view` once `part` is activated. `part` is its own
   /// object or one below it.
   virtual void Prepare(const View& /*view*/, const SceneObject& /*part*/) const {}
 

@@ -128,7 +128,9 @@ void Prepare(SceneObject& part) {
   for (const SceneObject* above = part.Parent().Get(); above; above = above->Parent().Get()) prepare(*above, part);
   const auto below = [&](const auto& self, const SceneObject& object) -> void {
     prepare(object, object);
-    for (const auto& child : object.Children()) self(self, *child);
+    for (const auto& child : object.Children()) {
+      if (child->IsActive()) self(self, *child);
+    }
   };
   below(below, part);
 }

@@ -21,8 +21,9 @@ int DrawCallCount();
 /// Programs compiled after those of `ShaderVariants` had been prepared, because they were drawn for the first time.
 int LateShaderCompileCount();
 
-/// Has the images that the object and those below it would draw in the views of the last frame made ahead, on a thread
-/// of their own, whether they are active or not. Before the first frame, that waits until it has been drawn.
+/// Has the images made ahead, on a thread of their own, that the object would draw in the views of the last frame once
+/// it is activated: its own and those of the objects below it that are active in themselves. Before the first frame,
+/// that waits until it has been drawn.
 void Prepare(SceneObject& part);
 
 /// For the runtime. Without a display nothing is built or drawn.

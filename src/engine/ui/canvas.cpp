@@ -142,7 +142,9 @@ void Canvas::Prepare(const View& view, const SceneObject& part) const {
     for (const auto& component : object.Components()) {
       if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) graphic->Prepare(pixelsPerUnit);
     }
-    for (const auto& child : object.Children()) self(self, *child);
+    for (const auto& child : object.Children()) {
+      if (child->IsActive()) self(self, *child);
+    }
   };
   prepare(prepare, part);
 }

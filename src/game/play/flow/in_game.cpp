@@ -28,6 +28,7 @@
 #include "game/play/shots/explosion.h"
 #include "game/play/sling/cannon_events.h"
 #include "game/play/sling/sling_stick.h"
+#include "game/play/stage/stage.h"
 
 namespace Kesto::Brackle {
 
@@ -116,8 +117,8 @@ Task<PhaseId> InGame::PrepareStagePhase() {
 
 Task<PhaseId> InGame::NextStagePagePhase(CancellationToken token) {
   const Handle<NextStageUI> page = _context.GetBehaviour<NextStageUI>();
-  // While the page waits, the pictures of the field behind it are drawn.
-  Graphics::Prepare(*_context.World());
+  // While the page waits, the pictures of the stage behind it are drawn.
+  Graphics::Prepare(_context.World()->GetComponentInChildren<Stage>(Search::IncludeInactive)->Owner());
   bool shouldStart = false;
   const Subscription back = page->OnTouchBackButton().Subscribe([] { Scenes::Load(AppDef::Scene::Boot); });
   const Subscription start = page->OnTouchStartButton().Subscribe([&shouldStart] { shouldStart = true; });
