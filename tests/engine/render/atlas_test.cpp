@@ -133,25 +133,22 @@ TEST_F(AtlasTest, APreparedImageIsAddedAheadAndKeptThroughARefillUntilItIsShown)
   }));
   ASSERT_EQ(device.uploaded.size(), 1) << "it does not wait in memory";
 
-  FillPage(1);
-  RunFrames(Atlas::UnusedFrames);
-  atlas.Add({2, 0}, Bitmap({100, 100}));
-  for (int frame = 0; frame < 2; ++frame) {
-    RunFrames();
-    atlas.BeginFrame(Window, device);
-  }
-  EXPECT_EQ(atlas.Find({1, 0}), nullptr) << "refilled";
+  int owner = 10;
+  const auto refill = [&] {
+    RunFrames(Atlas::UnusedFrames);
+    const int textures = atlas.TextureCount();
+    for (uint64_t row = 0; atlas.TextureCount() == textures; ++row) atlas.Add({++owner, row}, Bitmap({1000, 60}));
+    for (int frame = 0; frame < 2; ++frame) {
+      RunFrames();
+      atlas.BeginFrame(Window, device);
+    }
+  };
+  refill();
+  EXPECT_EQ(atlas.Find({11, 0}), nullptr) << "refilled";
   ASSERT_NE(atlas.Find({5, 0}), nullptr) << "though nothing looked for it";
   EXPECT_EQ(atlas.Find({5, 0})->size, PixelSize(100, 100));
   EXPECT_FALSE(isDrawnHere);
-
-  RunFrames(Atlas::UnusedFrames);
-  const int textures = atlas.TextureCount();
-  for (uint64_t row = 0; atlas.TextureCount() == textures; ++row) atlas.Add({9, row}, Bitmap({1000, 60}));
-  for (int frame = 0; frame < 2; ++frame) {
-    RunFrames();
-    atlas.BeginFrame(Window, device);
-  }
+  refill();
   EXPECT_EQ(atlas.Find({5, 0}), nullptr) << "once it was looked for, it is kept like any other";
 }
 
