@@ -40,7 +40,7 @@ std::optional<Bitmap> Rasteriser::Take(Key key) {
   Job taken = std::move(job);
   _jobs.erase(found);
   if (taken.error) std::rethrow_exception(taken.error);
-  return std::move(*taken.bitmap);
+  return std::move(taken.bitmap);
 }
 
 std::vector<Rasteriser::Finished> Rasteriser::TakeFinished() {

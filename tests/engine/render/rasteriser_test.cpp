@@ -29,6 +29,7 @@ TEST(RasteriserTest, GivesWhatItHasDrawnInTheOrderItWasAskedFor) {
 
   const auto finished = AllFinished(rasteriser, 3);
   std::vector<int> widths;
+  widths.reserve(finished.size());
   for (const auto& [key, bitmap] : finished) widths.push_back(bitmap.size.x);
   EXPECT_THAT(widths, testing::ElementsAre(3, 1, 2)) << "a second request for a picture is not drawn";
   EXPECT_FALSE(rasteriser.IsRequested({1, 3}));
