@@ -227,14 +227,14 @@ TEST_F(DrawingTest, AnImageLooksTheSameOnceTheAtlasIsRefilledFromTheDevice) {
   ASSERT_EQ(top, Red);
   ASSERT_EQ(bottom, Blue);
   const float pixelsPerUnit = 800 / (2 * 6.67f) / Sprite::UnitsPerWorldUnit;
-  const Texture* page = halves.GetSprite()->Region(pixelsPerUnit, 1).texture;
+  const Vector2 onPage = halves.GetSprite()->Region(pixelsPerUnit, 1).uv.Min();
 
   RunFrames(Atlas::UnusedFrames);
   for (uint64_t row = 0; atlas.TextureCount() == 1; ++row) atlas.Add({-2, row}, Bitmap({1000, 20}));
   // A frame in which every image is looked for again, and one that refills.
   RunFrames(2);
   Draw();
-  EXPECT_NE(halves.GetSprite()->Region(pixelsPerUnit, 1).texture, page);
+  EXPECT_NE(halves.GetSprite()->Region(pixelsPerUnit, 1).uv.Min(), onPage) << "refilled without the image beside it";
   EXPECT_EQ(atlas.TextureCount(), 1);
   EXPECT_EQ(At({200, 225}), top);
   EXPECT_EQ(At({200, 175}), bottom);
