@@ -1,6 +1,8 @@
 #include "support/engine_test.h"
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "engine/scene/object.h"
 #include "engine/tasks/lifetime.h"
@@ -39,6 +41,16 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, double maxSeco
     RunFrames();
   }
   return true;
+}
+
+bool EngineTest::RunUntilThreaded(const std::function<bool()>& condition, double maxSeconds) {
+  return RunUntil(
+      [&] {
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return false;
+      },
+      maxSeconds);
 }
 
 }  // namespace Testing

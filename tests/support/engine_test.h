@@ -27,6 +27,9 @@ class EngineTest : public testing::Test {
   void RunSeconds(double seconds);
   /// Runs frames until the condition holds, and tells whether it came to that.
   [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double maxSeconds = 10);
+  /// The same for what another thread brings about: each frame also waits a while on the wall clock, so that a busy
+  /// machine does not run out the frames before that thread has had its turn.
+  [[nodiscard]] bool RunUntilThreaded(const std::function<bool()>& condition, double maxSeconds = 10);
 
   /// `file` has its extension: "Stages/Small.json".
   void WriteAsset(std::string_view file, std::string_view contents) const { assetFolder.Write(file, contents); }

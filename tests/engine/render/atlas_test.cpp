@@ -128,7 +128,7 @@ TEST_F(AtlasTest, APreparedImageIsAddedAheadAndKeptThroughARefillUntilItIsShown)
     return Bitmap({10, 10});
   };
   atlas.Prepare({5, 0}, [] { return Bitmap({100, 100}); }, drawHere);
-  ASSERT_TRUE(RunUntil([&] {
+  ASSERT_TRUE(RunUntilThreaded([&] {
     atlas.BeginFrame(Window, device);
     return atlas.TextureCount() == 1;
   }));

@@ -252,7 +252,7 @@ TEST_F(DrawingTest, APictureOfAHiddenObjectIsDrawnAheadOfItsShowing) {
   ASSERT_EQ(atlas.TextureCount(), 0);
 
   Graphics::Prepare(backdrop.Owner());
-  ASSERT_TRUE(RunUntil([&] { return atlas.TextureCount() == 1; }, 5)) << "while it is hidden";
+  ASSERT_TRUE(RunUntilThreaded([&] { return atlas.TextureCount() == 1; }, 5)) << "while it is hidden";
   RunFrames(2 * Atlas::UnusedFrames);
   backdrop.Owner().SetActive(true);
   Draw();
