@@ -254,6 +254,9 @@ TEST_F(DrawingTest, APictureOfAHiddenObjectIsDrawnAheadOfItsShowing) {
   Graphics::Prepare(backdrop.Owner());
   ASSERT_TRUE(RunUntilThreaded([&] { return atlas.TextureCount() == 1; }, 5)) << "while it is hidden";
   RunFrames(2 * Atlas::UnusedFrames);
+  const float pixelsPerUnit = 800 / (2 * 6.67f) / Sprite::UnitsPerWorldUnit;
+  EXPECT_TRUE(backdrop.GetSprite()->Region(pixelsPerUnit, 1).texture->IsOnDevice())
+      << "a texture of its own keeps the pixels while they wait to be shown";
   backdrop.Owner().SetActive(true);
   Draw();
   EXPECT_EQ(At({375, 1000}), Red);
