@@ -231,6 +231,10 @@ TEST_F(DrawingTest, AnImageLooksTheSameOnceTheAtlasIsRefilledFromTheDevice) {
 
   RunFrames(Atlas::UnusedFrames);
   for (uint64_t row = 0; atlas.TextureCount() == 1; ++row) atlas.Add({-2, row}, Bitmap({1000, 20}));
+  // Its image waits for the refill in a texture of its own, and is then copied on the device.
+  WriteAsset("Others.svg", R"(<svg width="100" height="100"><rect width="100" height="50" fill="#00ff00"/>
+    <rect y="50" width="100" height="50" fill="#ffff00"/></svg>)");
+  Spawn(R"({"position": [5, 2], "components": {"SpriteRenderer": {"sprite": "Others"}}})");
   // A frame in which every image is looked for again, and one that refills.
   RunFrames(2);
   Draw();
@@ -238,6 +242,8 @@ TEST_F(DrawingTest, AnImageLooksTheSameOnceTheAtlasIsRefilledFromTheDevice) {
   EXPECT_EQ(atlas.TextureCount(), 1);
   EXPECT_EQ(At({200, 225}), top);
   EXPECT_EQ(At({200, 175}), bottom);
+  EXPECT_EQ(At({500, 225}), Green);
+  EXPECT_EQ(At({500, 175}), Yellow);
 }
 
 TEST_F(DrawingTest, APictureOfAHiddenObjectIsDrawnAheadOfItsShowing) {
