@@ -154,14 +154,14 @@ TEST_F(AtlasTest, APreparedImageIsAddedAheadAndKeptThroughARefillUntilItIsShown)
 }
 
 TEST_F(AtlasTest, AnImageAddedWhileItIsPreparedIsTakenFromTheRasteriser) {
+  const auto drawn = [] { return Bitmap({10, 10}); };
+  atlas.Prepare({5, 0}, [] { return Bitmap({7, 7}); }, drawn);
   bool isDrawnHere = false;
-  atlas.Prepare(
-      {5, 0}, [] { return Bitmap({7, 7}); },
-      [&] {
-        isDrawnHere = true;
-        return Bitmap({10, 10});
-      });
-  EXPECT_EQ(atlas.Add({5, 0}, [&] { return Bitmap({10, 10}); }).size, PixelSize(7, 7));
+  const AtlasRegion& region = atlas.Add({5, 0}, [&] {
+    isDrawnHere = true;
+    return drawn();
+  });
+  EXPECT_EQ(region.size, PixelSize(7, 7));
   EXPECT_FALSE(isDrawnHere);
 }
 
