@@ -56,7 +56,8 @@ class Atlas {
   /// for instead.
   const AtlasRegion& Add(Key key, const std::function<Bitmap()>& draw);
   /// Has the rasteriser's thread make the image with `work`, to be added ahead of its first use, unless it is here or
-  /// on its way. `draw` is as for `Add`.
+  /// on its way. `draw` is as for `Add`. Pages that have been filling for a while are refilled first, so that the
+  /// images of screens gone by make room for it.
   void Prepare(Key key, std::function<Bitmap()> work, std::function<Bitmap()> draw);
   /// A region that is white all over.
   AtlasRegion White();
