@@ -79,14 +79,13 @@ void Atlas::Refill(AtlasDevice& device) {
     const AtlasRegion& region = entry.region;
     const auto owned = std::ranges::find(_textures, region.texture, &std::shared_ptr<Texture>::get);
     const OwnTexture* own = OwnTextureOf(region.texture);
-    const bool isAlone = own != nullptr;
-    if (isAlone && !refilled.FitsAPage(region.size + 2)) {
+    if (own && !refilled.FitsAPage(region.size + 2)) {
       // A large image keeps its texture.
       refilled._textures.push_back(*owned);
       refilled._ownTextures.push_back(*own);
       refilled._area += int64_t{region.texture->Size().x} * region.texture->Size().y;
       refilled._entries.emplace(key, entry);
-    } else if (isAlone) {
+    } else if (own) {
       // One that waited for the refill in a texture of its own is copied on the device, where it can stay until then.
       moving.push_back({key, entry.usedAt, region.size, {}, *owned});
     } else {
@@ -146,8 +145,9 @@ Atlas::Entry& Atlas::SetRegion(Key key, Texture& texture, PixelSize origin, Pixe
 void Atlas::Prepare(Key key, std::function<Bitmap()> work, std::function<Bitmap()> draw) {
   if (_entries.contains(key) || _preparing.contains(key)) return;
   // Pages that have been filling for a while hold screens gone by, which the screen to come is better without.
-  if (!_pages.empty() && Clock::FrameCount() - _filledSince >= UnusedFrames)
+  if (!_pages.empty() && Clock::FrameCount() - _filledSince >= UnusedFrames) {
     _refill = std::max(_refill, RefillStep::Due);
+  }
   _preparing.emplace(key, std::move(draw));
   Rasteriser::Current().Request(key, [work = std::move(work)] { return PrepareForPage(work()); });
 }

@@ -70,6 +70,17 @@ class DrawingTest : public Testing::EngineTest {
     return Count(area, [wanted](Pixel pixel) { return pixel == wanted; });
   }
 
+  /// A sprite too large for an atlas page over the middle of the screen, red above and blue below.
+  SpriteRenderer& SpawnBackdrop() {
+    WriteAsset("Backdrop.svg", R"(<svg width="800" height="800"><rect width="800" height="400" fill="#ff0000"/>
+      <rect y="400" width="800" height="400" fill="#0000ff"/></svg>)");
+    return Spawn<SpriteRenderer>(
+        R"({"position": [3.75, 6.67], "components": {"SpriteRenderer": {"sprite": "Backdrop"}}})");
+  }
+
+  /// Of a sprite's own units, as the camera shows them in the window of `Open`.
+  static constexpr float PixelsPerUnit = 800 / (2 * 6.67f) / Sprite::UnitsPerWorldUnit;
+
   OffscreenDisplay* display = nullptr;
   Bitmap picture;
 };
@@ -183,14 +194,9 @@ TEST_F(DrawingTest, WhatChangesIsDrawnAnew) {
 
 TEST_F(DrawingTest, ALargeImageLetsGoOfItsPixelsWhileHiddenAndShowsThemAgain) {
   Open();
-  WriteAsset("Backdrop.svg", R"(<svg width="800" height="800"><rect width="800" height="400" fill="#ff0000"/>
-    <rect y="400" width="800" height="400" fill="#0000ff"/></svg>)");
-  auto& backdrop =
-      Spawn<SpriteRenderer>(R"({"position": [3.75, 6.67], "components": {"SpriteRenderer": {"sprite": "Backdrop"}}})");
+  SpriteRenderer& backdrop = SpawnBackdrop();
   Draw();
-  // As the camera shows it.
-  const float pixelsPerUnit = 800 / (2 * 6.67f) / Sprite::UnitsPerWorldUnit;
-  const AtlasRegion& region = backdrop.GetSprite()->Region(pixelsPerUnit, 1);
+  const AtlasRegion& region = backdrop.GetSprite()->Region(PixelsPerUnit, 1);
   ASSERT_EQ(Atlas::Current().TextureCount(), 1) << "it was drawn with this region, in a texture of its own";
   ASSERT_EQ(region.texture->Size(), region.size + 2);
   ASSERT_TRUE(region.texture->IsOnDevice());
@@ -226,8 +232,7 @@ TEST_F(DrawingTest, AnImageLooksTheSameOnceTheAtlasIsRefilledFromTheDevice) {
   const Pixel bottom = At({200, 175});
   ASSERT_EQ(top, Red);
   ASSERT_EQ(bottom, Blue);
-  const float pixelsPerUnit = 800 / (2 * 6.67f) / Sprite::UnitsPerWorldUnit;
-  const Vector2 onPage = halves.GetSprite()->Region(pixelsPerUnit, 1).uv.Min();
+  const Vector2 onPage = halves.GetSprite()->Region(PixelsPerUnit, 1).uv.Min();
 
   RunFrames(Atlas::UnusedFrames);
   for (uint64_t row = 0; atlas.TextureCount() == 1; ++row) atlas.Add({-2, row}, Bitmap({1000, 20}));
@@ -238,7 +243,7 @@ TEST_F(DrawingTest, AnImageLooksTheSameOnceTheAtlasIsRefilledFromTheDevice) {
   // A frame in which every image is looked for again, and one that refills.
   RunFrames(2);
   Draw();
-  EXPECT_NE(halves.GetSprite()->Region(pixelsPerUnit, 1).uv.Min(), onPage) << "refilled without the image beside it";
+  EXPECT_NE(halves.GetSprite()->Region(PixelsPerUnit, 1).uv.Min(), onPage) << "refilled without the image beside it";
   EXPECT_EQ(atlas.TextureCount(), 1);
   EXPECT_EQ(At({200, 225}), top);
   EXPECT_EQ(At({200, 175}), bottom);
@@ -248,10 +253,7 @@ TEST_F(DrawingTest, AnImageLooksTheSameOnceTheAtlasIsRefilledFromTheDevice) {
 
 TEST_F(DrawingTest, APictureOfAHiddenObjectIsDrawnAheadOfItsShowing) {
   Open();
-  WriteAsset("Backdrop.svg", R"(<svg width="800" height="800"><rect width="800" height="400" fill="#ff0000"/>
-    <rect y="400" width="800" height="400" fill="#0000ff"/></svg>)");
-  auto& backdrop =
-      Spawn<SpriteRenderer>(R"({"position": [3.75, 6.67], "components": {"SpriteRenderer": {"sprite": "Backdrop"}}})");
+  SpriteRenderer& backdrop = SpawnBackdrop();
   backdrop.Owner().SetActive(false);
   Draw();
   Atlas& atlas = Atlas::Current();
@@ -260,8 +262,7 @@ TEST_F(DrawingTest, APictureOfAHiddenObjectIsDrawnAheadOfItsShowing) {
   Graphics::Prepare(backdrop.Owner());
   ASSERT_TRUE(RunUntilThreaded([&] { return atlas.TextureCount() == 1; }, 5)) << "while it is hidden";
   RunFrames(2 * Atlas::UnusedFrames);
-  const float pixelsPerUnit = 800 / (2 * 6.67f) / Sprite::UnitsPerWorldUnit;
-  EXPECT_TRUE(backdrop.GetSprite()->Region(pixelsPerUnit, 1).texture->IsOnDevice())
+  EXPECT_TRUE(backdrop.GetSprite()->Region(PixelsPerUnit, 1).texture->IsOnDevice())
       << "a texture of its own keeps the pixels while they wait to be shown";
   backdrop.Owner().SetActive(true);
   Draw();
@@ -280,9 +281,8 @@ TEST_F(DrawingTest, ASoftPictureTakesItsShareOfThePixelsAndCoversTheSamePlace) {
   auto& soft = Spawn<SpriteRenderer>(R"({"position": [4, 2], "components": {"SpriteRenderer": {"sprite": "Soft"}}})");
   Draw();
 
-  const float pixelsPerUnit = 800 / (2 * 6.67f) / Sprite::UnitsPerWorldUnit;
-  EXPECT_EQ(soft.GetSprite()->Region(pixelsPerUnit, 1).size.x,
-            std::round(sharp.GetSprite()->Region(pixelsPerUnit, 1).size.x / 2.0f));
+  EXPECT_EQ(soft.GetSprite()->Region(PixelsPerUnit, 1).size.x,
+            std::round(sharp.GetSprite()->Region(PixelsPerUnit, 1).size.x / 2.0f));
   const auto isRed = [](Pixel pixel) { return pixel.r > 128 && pixel.b < 128; };
   const auto isBlue = [](Pixel pixel) { return pixel.b > 128 && pixel.r < 128; };
   const int sharpRed = Count({{0, 100}, {200, 200}}, isRed);
