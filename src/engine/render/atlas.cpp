@@ -74,6 +74,8 @@ void Atlas::Refill(AtlasDevice& device) {
   Atlas refilled(_viewport, _generation + 1);
   refilled._preparing = std::move(_preparing);
   std::vector<Moving> moving;
+  // Its sizes would have a growing list copy the pixels instead of moving them.
+  moving.reserve(_entries.size());
   for (auto& [key, entry] : _entries) {
     if (entry.usedAt < _lookingSince) continue;
     const AtlasRegion& region = entry.region;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -30,6 +31,12 @@ struct Bitmap {
 
   Bitmap() = default;
   explicit Bitmap(PixelSize bitmapSize, Pixel fill = {});
+  Bitmap(const Bitmap&) = default;
+  Bitmap& operator=(const Bitmap&) = default;
+  // The vectors of the maths library may throw as they are copied, which would have a growing std::vector copy every
+  // picture it holds instead of moving it.
+  Bitmap(Bitmap&&) noexcept = default;
+  Bitmap& operator=(Bitmap&&) noexcept = default;
 
   /// Copies the surface and frees it. Throws SDL's last error for a null one.
   static Bitmap Take(SDL_Surface* surface);
@@ -40,5 +47,7 @@ struct Bitmap {
   /// Without its empty margins.
   Bitmap Trimmed() const;
 };
+
+static_assert(std::is_nothrow_move_constructible_v<Bitmap>);
 
 }  // namespace Engine

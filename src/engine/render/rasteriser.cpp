@@ -52,7 +52,8 @@ std::vector<Rasteriser::Finished> Rasteriser::TakeFinished() {
       continue;
     }
     // A picture that failed is drawn again where it is needed, and fails there.
-    if (job->second.bitmap) finished.push_back({job->second.order, {job->first, std::move(*job->second.bitmap)}});
+    if (job->second.bitmap)
+      finished.emplace_back(job->second.order, Finished{job->first, std::move(*job->second.bitmap)});
     job = _jobs.erase(job);
   }
   std::ranges::sort(finished, {}, &std::pair<uint64_t, Finished>::first);

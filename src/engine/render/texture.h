@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "engine/assets/asset.h"
@@ -25,7 +26,15 @@ class Texture final : public Asset {
   struct Patch {
     PixelSize origin;
     Bitmap bitmap;
+
+    Patch(PixelSize patchOrigin, Bitmap pixels) : origin(patchOrigin), bitmap(std::move(pixels)) {}
+    Patch(const Patch&) = default;
+    Patch& operator=(const Patch&) = default;
+    /// So that a growing list of patches moves them, as `Bitmap` says.
+    Patch(Patch&&) noexcept = default;
+    Patch& operator=(Patch&&) noexcept = default;
   };
+  static_assert(std::is_nothrow_move_constructible_v<Patch>);
   struct Copy {
     std::shared_ptr<Texture> from;
     PixelSize fromOrigin;

@@ -1,5 +1,7 @@
 #include "engine/render/rasteriser.h"
 
+#include <array>
+#include <atomic>
 #include <future>
 
 #include <gmock/gmock.h>
@@ -34,6 +36,22 @@ TEST(RasteriserTest, GivesWhatItHasDrawnInTheOrderItWasAskedFor) {
   EXPECT_THAT(widths, testing::ElementsAre(3, 1, 2)) << "a second request for a picture is not drawn";
   EXPECT_FALSE(rasteriser.IsRequested({1, 3}));
   EXPECT_TRUE(rasteriser.TakeFinished().empty());
+}
+
+TEST(RasteriserTest, HandsOverThePixelsItDrewWithoutCopyingThem) {
+  constexpr int Count = 8;
+  std::array<std::atomic<const Pixel*>, Count> drawn{};
+  Rasteriser rasteriser;
+  for (int index = 0; index < Count; ++index) {
+    rasteriser.Request({1, static_cast<uint64_t>(index)}, [index, &drawn] {
+      Bitmap bitmap = Sized(512);
+      drawn[index] = bitmap.pixels.data();
+      return bitmap;
+    });
+  }
+  for (const auto& [key, bitmap] : AllFinished(rasteriser, Count)) {
+    EXPECT_EQ(bitmap.pixels.data(), drawn[key.second].load()) << "picture " << key.second;
+  }
 }
 
 TEST(RasteriserTest, TakingAPictureWaitsForTheOneInHandAndDrawsHereOneNotBegun) {
