@@ -76,4 +76,10 @@ void BoundTrack::Apply(float time) const {
   _type->AfterLoad(MostDerived(*_component));
 }
 
+Handle<SceneObject> BoundTrack::ShownObject() const {
+  if (_field) return nullptr;
+  const bool isShown = std::ranges::any_of(_track->keys, [](const Keyframe& key) { return *key.value.If<bool>(); });
+  return isShown ? _object : nullptr;
+}
+
 }  // namespace Engine

@@ -15,6 +15,8 @@ class BoundTrack {
 
   /// Does nothing once the target has been destroyed.
   void Apply(float time) const;
+  /// The object whose active flag it drives, if one of its keys shows it.
+  Handle<SceneObject> ShownObject() const;
 
  private:
   void BindField(const JsonReader& place);

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/render/graphics.h"
 #include "engine/scene/active_list.h"
 
 namespace Engine {
@@ -31,6 +32,15 @@ bool ClipPlayer::Play(std::string_view name) {
     Sample(*state);
   }
   return state != nullptr;
+}
+
+bool ClipPlayer::Prepare(std::string_view name) {
+  const State* state = StateOf(name);
+  if (!state) return false;
+  for (const BoundTrack& track : state->tracks) {
+    if (const Handle<SceneObject> shown = track.ShownObject()) Graphics::Prepare(*shown);
+  }
+  return true;
 }
 
 void ClipPlayer::Stop() {

@@ -26,6 +26,9 @@ class ClipPlayer final : public Component {
   bool Play(std::string_view name);
   void Stop();
   void Stop(std::string_view name);
+  /// Has the pictures of the objects that the clip shows made ahead, as `Graphics::Prepare` does. False without such a
+  /// clip, and an `AssetError` as for `Play`.
+  bool Prepare(std::string_view name);
 
   bool IsPlaying() const { return _playing != nullptr; }
   bool IsPlaying(std::string_view name) const { return _playing && _playing->clip->Name() == name; }

@@ -145,7 +145,8 @@ Atlas::Entry& Atlas::SetRegion(Key key, Texture& texture, PixelSize origin, Pixe
 }
 
 void Atlas::Prepare(Key key, std::function<Bitmap()> work, std::function<Bitmap()> draw) {
-  if (_entries.contains(key) || _preparing.contains(key)) return;
+  if (const auto found = _entries.find(key); found != _entries.end()) return KeepForFirstUse(found->second);
+  if (_preparing.contains(key)) return;
   // Pages that have been filling for a while hold screens gone by, which the screen to come is better without.
   if (!_pages.empty() && Clock::FrameCount() - _filledSince >= UnusedFrames) {
     _refill = std::max(_refill, RefillStep::Due);
@@ -158,12 +159,15 @@ void Atlas::AddPrepared(AtlasDevice& device) {
   for (auto& [key, padded] : Rasteriser::Current().TakeFinished()) {
     const auto draw = _preparing.extract(key);
     if (draw.empty() || _entries.contains(key)) continue;
-    const int64_t keptUntil = Clock::FrameCount() + PreparedFrames;
-    Texture& texture = *AddPadded(key, std::move(padded), &draw.mapped()).texture;
-    device.Upload(texture);
-    if (OwnTexture* own = OwnTextureOf(&texture)) own->keptUntil = keptUntil;
-    _entries.at(key).usedAt = keptUntil;
+    device.Upload(*AddPadded(key, std::move(padded), &draw.mapped()).texture);
+    KeepForFirstUse(_entries.at(key));
   }
+}
+
+void Atlas::KeepForFirstUse(Entry& entry) {
+  const int64_t keptUntil = Clock::FrameCount() + PreparedFrames;
+  entry.usedAt = std::max(entry.usedAt, keptUntil);
+  if (OwnTexture* own = OwnTextureOf(entry.region.texture)) own->keptUntil = keptUntil;
 }
 
 AtlasRegion Atlas::White() {

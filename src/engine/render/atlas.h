@@ -55,9 +55,9 @@ class Atlas {
   /// The same for an image that `draw` can make again, once it has been let go of. One that was prepared is waited
   /// for instead.
   const AtlasRegion& Add(Key key, const std::function<Bitmap()>& draw);
-  /// Has the rasteriser's thread make the image with `work`, to be added ahead of its first use, unless it is here or
-  /// on its way. `draw` is as for `Add`. Pages that have been filling for a while are refilled first, so that the
-  /// images of screens gone by make room for it.
+  /// Has the rasteriser's thread make the image with `work`, to be added ahead of its first use, unless it is on its
+  /// way, or here already, where it is then kept for that use. `draw` is as for `Add`. Pages that have been filling for
+  /// a while are refilled first, so that the images of screens gone by make room for it.
   void Prepare(Key key, std::function<Bitmap()> work, std::function<Bitmap()> draw);
   /// A region that is white all over.
   AtlasRegion White();
@@ -96,6 +96,9 @@ class Atlas {
   const AtlasRegion& AddPadded(Key key, Bitmap padded, const std::function<Bitmap()>* draw = nullptr);
   /// Adds what the rasteriser has made.
   void AddPrepared(AtlasDevice& device);
+  /// Keeps an image that is about to be shown through refills, and its texture's pixels, until it is first looked for
+  /// or a while has passed.
+  void KeepForFirstUse(Entry& entry);
   std::pair<Texture*, PixelSize> Allocate(PixelSize size);
   bool FitsAPage(PixelSize size) const;
   OwnTexture* OwnTextureOf(const Texture* texture);

@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/render/gl/gl_device.h"
+#include "engine/render/rasteriser.h"
 #include "engine/render/text_layout.h"
 #include "engine/scene/active_list.h"
 
@@ -25,7 +26,8 @@ struct Label {
 
 struct Frame {
   std::vector<Label> labels;
-  DrawList list;
+  /// One for each camera, and the screen's last.
+  std::vector<DrawList> lists;
   int drawCalls = 0;
   int64_t drawnCount = 0;
   bool isPreparing = true;
@@ -63,13 +65,13 @@ void Collect(DrawList& list, const View& view) {
   for (const Entry& entry : entries) entry.drawable->Deliver("Draw", [&] { entry.drawable->Draw(list); });
 }
 
-void CollectLabels(Frame& frame) {
+void CollectLabels(Frame& frame, DrawList& list) {
   PooledList<Quad> quads;
   for (const Label& label : frame.labels) {
     AppendText(quads, label.text, {.size = label.size, .alignment = {0, 1}, .outlineWidth = label.size / 12},
-               label.color, Matrix4(1), label.area, frame.list.GetView().pixelsPerUnit);
+               label.color, Matrix4(1), label.area, list.GetView().pixelsPerUnit);
   }
-  frame.list.Add(quads);
+  list.Add(quads);
 }
 
 void Draw(Frame& frame, const Viewport& viewport) {
@@ -80,15 +82,18 @@ void Draw(Frame& frame, const Viewport& viewport) {
   ProcessState<Frame>().viewport = viewport;
   GlDevice& device = ProcessState<GlDevice>();
   Atlas::Current().BeginFrame(viewport.size, device);
+  // Every list is made before anything is drawn. The pictures that making them adds to the atlas then reach the device
+  // before the frame draws with their textures, which would have the driver finish first what it had been given.
+  frame.lists.resize(cameras.size() + 1);
+  for (size_t index = 0; index < cameras.size(); ++index) {
+    Collect(frame.lists[index], ViewThrough(*cameras[index], viewport));
+  }
+  DrawList& screen = frame.lists.back();
+  Collect(screen, ViewOfScreen(viewport));
+  CollectLabels(frame, screen);
   device.Clear(viewport, cameras.empty() ? Color::Black() : cameras.front()->background);
   frame.drawCalls = 0;
-  for (const Camera* camera : cameras) {
-    Collect(frame.list, ViewThrough(*camera, viewport));
-    frame.drawCalls += device.Draw(frame.list);
-  }
-  Collect(frame.list, ViewOfScreen(viewport));
-  CollectLabels(frame);
-  frame.drawCalls += device.Draw(frame.list);
+  for (const DrawList& list : frame.lists) frame.drawCalls += device.Draw(list);
 
   // The first frame is left quick, so that something is on the screen soon.
   if (frame.isPreparing && ++frame.drawnCount > 1) {
@@ -135,6 +140,8 @@ void Prepare(SceneObject& part) {
   below(below, part);
 }
 
+bool IsPreparing() { return !ProcessState<Frame>().waiting.empty() || !Rasteriser::Current().IsIdle(); }
+
 int DrawCallCount() { return ProcessState<Frame>().drawCalls; }
 
 int LateShaderCompileCount() { return ProcessState<Frame>().lateCompileCount; }
@@ -144,6 +151,8 @@ void DrawFrame(Display* display) {
   if (const auto viewport = display ? display->BeginFrame() : std::nullopt) {
     RunLogged("drawing", [&] { Draw(frame, *viewport); });
     display->Present();
+  } else if (!display) {
+    frame.waiting.clear();
   }
   frame.labels.clear();
 }

@@ -26,6 +26,10 @@ int LateShaderCompileCount();
 /// that waits until it has been drawn.
 void Prepare(SceneObject& part);
 
+/// Whether pictures that `Prepare` has asked for are still on their way to the graphics device. Without a display
+/// nothing is.
+bool IsPreparing();
+
 /// For the runtime. Without a display nothing is built or drawn.
 void DrawFrame(Display* display);
 

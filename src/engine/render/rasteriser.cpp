@@ -27,6 +27,11 @@ bool Rasteriser::IsRequested(Key key) const {
   return _jobs.contains(key);
 }
 
+bool Rasteriser::IsIdle() const {
+  const std::scoped_lock lock(_mutex);
+  return _jobs.empty();
+}
+
 std::optional<Bitmap> Rasteriser::Take(Key key) {
   std::unique_lock lock(_mutex);
   const auto found = _jobs.find(key);
@@ -52,8 +57,9 @@ std::vector<Rasteriser::Finished> Rasteriser::TakeFinished() {
       continue;
     }
     // A picture that failed is drawn again where it is needed, and fails there.
-    if (job->second.bitmap)
+    if (job->second.bitmap) {
       finished.emplace_back(job->second.order, Finished{job->first, std::move(*job->second.bitmap)});
+    }
     job = _jobs.erase(job);
   }
   std::ranges::sort(finished, {}, &std::pair<uint64_t, Finished>::first);

@@ -36,6 +36,8 @@ class Rasteriser {
   /// Does nothing if the picture is asked for already.
   void Request(Key key, std::function<Bitmap()> work);
   bool IsRequested(Key key) const;
+  /// Whether every picture asked for has been taken, or dropped.
+  bool IsIdle() const;
   /// The picture, waiting for the thread if it has begun it, and else drawing it here; empty if it was not asked for.
   /// Throws what its work threw.
   std::optional<Bitmap> Take(Key key);

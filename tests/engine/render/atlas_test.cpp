@@ -153,6 +153,33 @@ TEST_F(AtlasTest, APreparedImageIsAddedAheadAndKeptThroughARefillUntilItIsShown)
   EXPECT_EQ(atlas.Find({5, 0}), nullptr) << "once it was looked for, it is kept like any other";
 }
 
+TEST_F(AtlasTest, AnImageThatIsHereWhenItIsPreparedIsKeptThroughARefillUntilItIsShownAgain) {
+  atlas.Add({5, 0}, Bitmap({100, 100}));
+  int owner = 10;
+  const auto refill = [&] {
+    RunFrames(Atlas::UnusedFrames);
+    const int textures = atlas.TextureCount();
+    for (uint64_t row = 0; atlas.TextureCount() == textures; ++row) atlas.Add({++owner, row}, Bitmap({1000, 60}));
+    for (int frame = 0; frame < 2; ++frame) {
+      RunFrames();
+      atlas.BeginFrame(Window, device);
+    }
+  };
+  RunFrames(Atlas::UnusedFrames);
+  bool isDrawnAgain = false;
+  const auto drawAgain = [&] {
+    isDrawnAgain = true;
+    return Bitmap({100, 100});
+  };
+  atlas.Prepare({5, 0}, drawAgain, drawAgain);
+  refill();
+  EXPECT_EQ(atlas.Find({11, 0}), nullptr) << "refilled";
+  ASSERT_NE(atlas.Find({5, 0}), nullptr) << "though nothing looked for it";
+  EXPECT_FALSE(isDrawnAgain) << "it is read back, not drawn again";
+  refill();
+  EXPECT_EQ(atlas.Find({5, 0}), nullptr) << "once it was looked for, it is kept like any other";
+}
+
 TEST_F(AtlasTest, AnImageAddedWhileItIsPreparedIsTakenFromTheRasteriser) {
   const auto drawn = [] { return Bitmap({10, 10}); };
   atlas.Prepare({5, 0}, [] { return Bitmap({7, 7}); }, drawn);

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "engine/animation/clip_player.h"
 #include "engine/assets/assets.h"
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
@@ -260,7 +261,9 @@ TEST_F(DrawingTest, APictureOfAHiddenObjectIsDrawnAheadOfItsShowing) {
   ASSERT_EQ(atlas.TextureCount(), 0);
 
   Graphics::Prepare(backdrop.Owner());
-  ASSERT_TRUE(RunUntilThreaded([&] { return atlas.TextureCount() == 1; }, 5)) << "while it is hidden";
+  EXPECT_TRUE(Graphics::IsPreparing());
+  ASSERT_TRUE(RunUntilThreaded([] { return !Graphics::IsPreparing(); }, 5));
+  ASSERT_EQ(atlas.TextureCount(), 1) << "while it is hidden";
   RunFrames(2 * Atlas::UnusedFrames);
   EXPECT_TRUE(backdrop.GetSprite()->Region(PixelsPerUnit, 1).texture->IsOnDevice())
       << "a texture of its own keeps the pixels while they wait to be shown";
@@ -269,6 +272,33 @@ TEST_F(DrawingTest, APictureOfAHiddenObjectIsDrawnAheadOfItsShowing) {
   EXPECT_EQ(At({375, 1000}), Red);
   EXPECT_EQ(At({375, 400}), Blue);
   EXPECT_EQ(atlas.TextureCount(), 1) << "it was drawn with the picture made ahead";
+}
+
+TEST_F(DrawingTest, AClipHasThePicturesOfWhatItShowsDrawnAhead) {
+  Open();
+  SpriteRenderer& backdrop = SpawnBackdrop();
+  WriteAsset("Show.json", R"({"tracks": [{"object": "Shown", "field": "active", "keys": [[0, false], [1, true]]}]})");
+  WriteAsset("Hide.json", R"({"tracks": [{"object": "Shown", "field": "active", "keys": [[0, false]]}]})");
+  ClipPlayer& player = Spawn<ClipPlayer>(R"({"components": {"ClipPlayer": {"clips": ["Show", "Hide"]}}})");
+  backdrop.Owner().SetName("Shown");
+  backdrop.GetTransform().SetParent(&player.GetTransform());
+  backdrop.Owner().SetActive(false);
+  Draw();
+
+  EXPECT_FALSE(player.Prepare("Unknown"));
+  ASSERT_TRUE(player.Prepare("Hide"));
+  EXPECT_FALSE(Graphics::IsPreparing()) << "a clip that only hides an object has nothing to prepare";
+  ASSERT_TRUE(player.Prepare("Show"));
+  ASSERT_TRUE(RunUntilThreaded([] { return !Graphics::IsPreparing(); }, 5));
+  EXPECT_EQ(Atlas::Current().TextureCount(), 1) << "while it is hidden";
+}
+
+TEST_F(DrawingTest, WithoutADisplayNothingIsPrepared) {
+  SpriteRenderer& backdrop = SpawnBackdrop();
+  Graphics::Prepare(backdrop.Owner());
+  RunFrames();
+  EXPECT_FALSE(Graphics::IsPreparing()) << "nothing will be drawn";
+  EXPECT_EQ(Atlas::Current().TextureCount(), 0);
 }
 
 TEST_F(DrawingTest, ASoftPictureTakesItsShareOfThePixelsAndCoversTheSamePlace) {

@@ -1,12 +1,42 @@
 #include "game/core/behaviours/game_behaviour.h"
 
+#include <algorithm>
+
 #include "engine/core/pooled_list.h"
+#include "engine/render/graphics.h"
 #include "engine/tasks/when.h"
 #include "game/core/context/game_context.h"
 
 namespace Kesto::Brackle {
 
 using enum GameBehaviourLifecyclePhase;
+
+namespace {
+
+bool IsHiddenByAttaching(const SceneObject& object) {
+  return std::ranges::any_of(object.Components(), [](const auto& component) {
+    const auto* behaviour = dynamic_cast<const GameBehaviour*>(component.get());
+    return behaviour && behaviour->LifecyclePhase() == Attaching;
+  });
+}
+
+/// Those below the object, which has been prepared with what is active in itself below it.
+void PrepareHiddenByAttaching(const SceneObject& object) {
+  for (const auto& child : object.Children()) {
+    if (child->IsActive()) {
+      PrepareHiddenByAttaching(*child);
+    } else if (IsHiddenByAttaching(*child)) {
+      PrepareGraphics(*child);
+    }
+  }
+}
+
+}  // namespace
+
+void PrepareGraphics(SceneObject& object) {
+  Graphics::Prepare(object);
+  PrepareHiddenByAttaching(object);
+}
 
 void GameBehaviour::SetActive(bool isActive) {
   if (IsAlive()) Owner().SetActive(isActive);

@@ -77,4 +77,8 @@ class GameBehaviour : public Component, public virtual IGameBehaviour {
   std::optional<Lifetime> _workLifetime;
 };
 
+/// Has the pictures drawn ahead that the object will show once it is activated, as `Graphics::Prepare` does, with
+/// those of the behaviours below it that are hidden only until their attaching ends, as they are in a batch.
+void PrepareGraphics(SceneObject& object);
+
 }  // namespace Kesto::Brackle

@@ -34,6 +34,17 @@ namespace Kesto::Brackle {
 
 using Quarn::Core::QnEventHelper::QnSubscribe;
 
+namespace {
+
+/// Until the pictures asked for ahead have reached the graphics device, or for a moment at most, after which they are
+/// drawn where they are needed.
+Task<> WaitForPreparedPictures() {
+  constexpr int LongestWaitMilliseconds = 500;
+  if (Graphics::IsPreparing()) co_await WhenAny(WaitWhile(Graphics::IsPreparing), Delay(LongestWaitMilliseconds));
+}
+
+}  // namespace
+
 InGame::InGame(Brackle::GameContext& gameContext)
     : _stageSubscriptions(std::make_shared<Wexlor::FastCompositeDisposable>()), _context(gameContext) {
   _subscriptions.Add(Quarn::Core::QnDisposable::Create([cancellation = _cancellation] { cancellation.Cancel(); }));
@@ -111,6 +122,9 @@ Task<PhaseId> InGame::PrepareStagePhase() {
   co_await _context.DispatchAsync(PrepareStageEvent::Create());
   const auto& pageTemplate = _context.GetConfig<InGameResourceConfig>()->nextStageUITemplate;
   co_await _context.AttachAsync(ResourceHelper::Instantiate<NextStageUI>(pageTemplate, _context.Canvas()));
+  // The page comes in once its pictures have been drawn, while what it is to cover stays on the screen.
+  PrepareGraphics(_context.GetBehaviour<NextStageUI>()->Owner());
+  co_await WaitForPreparedPictures();
   co_await batch.Activate();
   co_return NextStagePageId;
 }
@@ -118,7 +132,7 @@ Task<PhaseId> InGame::PrepareStagePhase() {
 Task<PhaseId> InGame::NextStagePagePhase(CancellationToken token) {
   const Handle<NextStageUI> page = _context.GetBehaviour<NextStageUI>();
   // While the page waits, the pictures of the stage behind it are drawn.
-  Graphics::Prepare(_context.World()->GetComponentInChildren<Stage>(Search::IncludeInactive)->Owner());
+  PrepareGraphics(_context.World()->GetComponentInChildren<Stage>(Search::IncludeInactive)->Owner());
   bool shouldStart = false;
   const Subscription back = page->OnTouchBackButton().Subscribe([] { Scenes::Load(AppDef::Scene::Boot); });
   const Subscription start = page->OnTouchStartButton().Subscribe([&shouldStart] { shouldStart = true; });
@@ -128,6 +142,11 @@ Task<PhaseId> InGame::NextStagePagePhase(CancellationToken token) {
     const BatchModeController batch = _context.BatchMode();
     _stageSubscriptions->Clear();
     co_await _context.DispatchAsync(StageStartEvent::Create(_stageSubscriptions));
+    // The HUD comes in as the page goes, once its pictures have been drawn, and its cut-in plays soon after.
+    const Handle<InGameUI> hud = _context.GetBehaviour<InGameUI>();
+    PrepareGraphics(hud->Owner());
+    co_await WaitForPreparedPictures();
+    hud->PrepareStageStartAnimation();
     // The page is still drawn in the frame in which the HUD appears, and must cover it.
     page->Owner().SetSiblingIndex(std::numeric_limits<int>::max());
     co_await page->DetachAsync();

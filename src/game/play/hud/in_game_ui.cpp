@@ -117,6 +117,8 @@ Task<> InGameUI::PlayStageStartAnimation() {
   co_await ShowHeader();
 }
 
+void InGameUI::PrepareStageStartAnimation() const { cutInAnimation->Prepare(ClipOf(CutInType::StageStart)); }
+
 Task<> InGameUI::PlayTutorialAnimation() {
   const std::string clip = ClipOf(CutInType::Tutorial);
   Forget(PlayAnimation(CutInType::Tutorial));

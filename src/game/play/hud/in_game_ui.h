@@ -60,6 +60,8 @@ class InGameUI final : public InGameBehaviour, public IStageBehaviour {
 
   /// The cut-in, and then the header's entrance.
   Task<> PlayStageStartAnimation();
+  /// Has the pictures of that cut-in drawn ahead.
+  void PrepareStageStartAnimation() const;
   Task<> PlayTutorialShowAnimation() { return PlayAnimation(CutInType::TutorialShow); }
   /// Ends a third of the way through the clip, which plays on until the next one starts.
   Task<> PlayTutorialAnimation();
