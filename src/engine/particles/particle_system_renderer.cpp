@@ -1,5 +1,7 @@
 #include "engine/particles/particle_system_renderer.h"
 
+#include <algorithm>
+
 #include "engine/core/pooled_list.h"
 #include "engine/render/camera.h"
 
@@ -150,9 +152,12 @@ void ParticleSystemRenderer::DrawPart(Part part, DrawList& list) {
   const View& view = list.GetView();
   const auto slot = static_cast<size_t>(part);
   if (MaterialAt(slot)) {
-    if (!_meshes[slot]) _meshes[slot] = std::make_shared<Mesh>();
-    Bake(part, *_meshes[slot], view.camera);
-    return DrawMesh(list, *_meshes[slot], 0, Matrix4(1), slot);
+    auto seen = std::ranges::find(_meshes, view.camera, &decltype(_meshes)::value_type::first);
+    if (seen == _meshes.end()) seen = _meshes.insert(seen, {view.camera, {}});
+    std::shared_ptr<Mesh>& mesh = seen->second[slot];
+    if (!mesh) mesh = std::make_shared<Mesh>();
+    Bake(part, *mesh, view.camera);
+    return DrawMesh(list, *mesh, 0, Matrix4(1), slot);
   }
 
   AtlasRegion region = Atlas::Current().White();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/particles/particle_system.h"
@@ -51,7 +53,8 @@ class ParticleSystemRenderer final : public Renderer {
   void Bake(Part part, Mesh& mesh, const Camera* camera) const;
   void DrawPart(Part part, DrawList& list);
 
-  std::array<std::shared_ptr<Mesh>, 2> _meshes;
+  /// A pair for each camera that has seen it: the lists of a frame are all made before any of them is drawn.
+  std::vector<std::pair<const Camera*, std::array<std::shared_ptr<Mesh>, 2>>> _meshes;
 };
 
 }  // namespace Engine

@@ -74,7 +74,7 @@ void Atlas::Refill(AtlasDevice& device) {
   Atlas refilled(_viewport, _generation + 1);
   refilled._preparing = std::move(_preparing);
   std::vector<Moving> moving;
-  // Its sizes would have a growing list copy the pixels instead of moving them.
+  // Its sizes make moving it throw, so a growing list would copy the pixels instead.
   moving.reserve(_entries.size());
   for (auto& [key, entry] : _entries) {
     if (entry.usedAt < _lookingSince) continue;

@@ -31,6 +31,8 @@ struct Frame {
   int drawCalls = 0;
   int64_t drawnCount = 0;
   bool isPreparing = true;
+  /// Whether the last frame was drawn. The pictures made ahead are taken in only then.
+  bool isDrawing = false;
   int lateCompileCount = 0;
   std::optional<Viewport> viewport;
   /// What is to be prepared once the first frame has been drawn.
@@ -140,7 +142,10 @@ void Prepare(SceneObject& part) {
   below(below, part);
 }
 
-bool IsPreparing() { return !ProcessState<Frame>().waiting.empty() || !Rasteriser::Current().IsIdle(); }
+bool IsPreparing() {
+  const Frame& frame = ProcessState<Frame>();
+  return frame.isDrawing && (!frame.waiting.empty() || !Rasteriser::Current().IsIdle());
+}
 
 int DrawCallCount() { return ProcessState<Frame>().drawCalls; }
 
@@ -148,7 +153,9 @@ int LateShaderCompileCount() { return ProcessState<Frame>().lateCompileCount; }
 
 void DrawFrame(Display* display) {
   Frame& frame = ProcessState<Frame>();
-  if (const auto viewport = display ? display->BeginFrame() : std::nullopt) {
+  const auto viewport = display ? display->BeginFrame() : std::nullopt;
+  frame.isDrawing = viewport.has_value();
+  if (viewport) {
     RunLogged("drawing", [&] { Draw(frame, *viewport); });
     display->Present();
   } else if (!display) {

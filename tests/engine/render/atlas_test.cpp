@@ -33,10 +33,25 @@ class AtlasTest : public Testing::EngineTest {
   };
   Device device;
 
+  /// After a while, adds rows of images owned by 11 and on until they take a new texture, and goes on to the refill
+  /// that this brings about.
+  void Refill() {
+    RunFrames(Atlas::UnusedFrames);
+    const int textures = atlas.TextureCount();
+    for (uint64_t row = 0; atlas.TextureCount() == textures; ++row) atlas.Add({++_owner, row}, Bitmap({1000, 60}));
+    for (int frame = 0; frame < 2; ++frame) {
+      RunFrames();
+      atlas.BeginFrame(Window, device);
+    }
+  }
+
   /// Four rows that leave a page no room.
   void FillPage(int owner) {
     for (uint64_t i = 0; i < 4; ++i) atlas.Add({owner, i}, Bitmap({1000, 190}));
   }
+
+ private:
+  int _owner = 10;
 };
 
 TEST_F(AtlasTest, APageHoldsAboutTwoScreens) {
@@ -134,37 +149,17 @@ TEST_F(AtlasTest, APreparedImageIsAddedAheadAndKeptThroughARefillUntilItIsShown)
   }));
   ASSERT_EQ(device.uploaded.size(), 1) << "it does not wait in memory";
 
-  int owner = 10;
-  const auto refill = [&] {
-    RunFrames(Atlas::UnusedFrames);
-    const int textures = atlas.TextureCount();
-    for (uint64_t row = 0; atlas.TextureCount() == textures; ++row) atlas.Add({++owner, row}, Bitmap({1000, 60}));
-    for (int frame = 0; frame < 2; ++frame) {
-      RunFrames();
-      atlas.BeginFrame(Window, device);
-    }
-  };
-  refill();
+  Refill();
   EXPECT_EQ(atlas.Find({11, 0}), nullptr) << "refilled";
   ASSERT_NE(atlas.Find({5, 0}), nullptr) << "though nothing looked for it";
   EXPECT_EQ(atlas.Find({5, 0})->size, PixelSize(100, 100));
   EXPECT_FALSE(isDrawnHere);
-  refill();
+  Refill();
   EXPECT_EQ(atlas.Find({5, 0}), nullptr) << "once it was looked for, it is kept like any other";
 }
 
 TEST_F(AtlasTest, AnImageThatIsHereWhenItIsPreparedIsKeptThroughARefillUntilItIsShownAgain) {
   atlas.Add({5, 0}, Bitmap({100, 100}));
-  int owner = 10;
-  const auto refill = [&] {
-    RunFrames(Atlas::UnusedFrames);
-    const int textures = atlas.TextureCount();
-    for (uint64_t row = 0; atlas.TextureCount() == textures; ++row) atlas.Add({++owner, row}, Bitmap({1000, 60}));
-    for (int frame = 0; frame < 2; ++frame) {
-      RunFrames();
-      atlas.BeginFrame(Window, device);
-    }
-  };
   RunFrames(Atlas::UnusedFrames);
   bool isDrawnAgain = false;
   const auto drawAgain = [&] {
@@ -172,11 +167,11 @@ TEST_F(AtlasTest, AnImageThatIsHereWhenItIsPreparedIsKeptThroughARefillUntilItIs
     return Bitmap({100, 100});
   };
   atlas.Prepare({5, 0}, drawAgain, drawAgain);
-  refill();
+  Refill();
   EXPECT_EQ(atlas.Find({11, 0}), nullptr) << "refilled";
   ASSERT_NE(atlas.Find({5, 0}), nullptr) << "though nothing looked for it";
   EXPECT_FALSE(isDrawnAgain) << "it is read back, not drawn again";
-  refill();
+  Refill();
   EXPECT_EQ(atlas.Find({5, 0}), nullptr) << "once it was looked for, it is kept like any other";
 }
 

@@ -293,12 +293,19 @@ TEST_F(DrawingTest, AClipHasThePicturesOfWhatItShowsDrawnAhead) {
   EXPECT_EQ(Atlas::Current().TextureCount(), 1) << "while it is hidden";
 }
 
-TEST_F(DrawingTest, WithoutADisplayNothingIsPrepared) {
+TEST_F(DrawingTest, WhileFramesAreNotDrawnNothingIsPreparing) {
   SpriteRenderer& backdrop = SpawnBackdrop();
+  backdrop.Owner().SetActive(false);
   Graphics::Prepare(backdrop.Owner());
   RunFrames();
-  EXPECT_FALSE(Graphics::IsPreparing()) << "nothing will be drawn";
-  EXPECT_EQ(Atlas::Current().TextureCount(), 0);
+  EXPECT_FALSE(Graphics::IsPreparing()) << "without a display";
+
+  Open();
+  Draw();
+  display->SetDrawing(false);
+  RunFrames();
+  Graphics::Prepare(backdrop.Owner());
+  EXPECT_FALSE(Graphics::IsPreparing()) << "with one that does not draw";
 }
 
 TEST_F(DrawingTest, ASoftPictureTakesItsShareOfThePixelsAndCoversTheSamePlace) {

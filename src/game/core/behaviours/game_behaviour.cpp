@@ -13,19 +13,24 @@ using enum GameBehaviourLifecyclePhase;
 
 namespace {
 
-bool IsHiddenByAttaching(const SceneObject& object) {
-  return std::ranges::any_of(object.Components(), [](const auto& component) {
+/// Whether the object is hidden only until the attach of its behaviours ends, which shows it.
+bool IsShownOnceAttached(const SceneObject& object) {
+  bool isAttaching = false;
+  for (const auto& component : object.Components()) {
     const auto* behaviour = dynamic_cast<const GameBehaviour*>(component.get());
-    return behaviour && behaviour->LifecyclePhase() == Attaching;
-  });
+    if (!behaviour) continue;
+    if (!behaviour->IsShownOnAttach()) return false;
+    isAttaching = isAttaching || behaviour->LifecyclePhase() == Attaching;
+  }
+  return isAttaching;
 }
 
 /// Those below the object, which has been prepared with what is active in itself below it.
-void PrepareHiddenByAttaching(const SceneObject& object) {
+void PrepareShownOnceAttached(const SceneObject& object) {
   for (const auto& child : object.Children()) {
     if (child->IsActive()) {
-      PrepareHiddenByAttaching(*child);
-    } else if (IsHiddenByAttaching(*child)) {
+      PrepareShownOnceAttached(*child);
+    } else if (IsShownOnceAttached(*child)) {
       PrepareGraphics(*child);
     }
   }
@@ -35,7 +40,7 @@ void PrepareHiddenByAttaching(const SceneObject& object) {
 
 void PrepareGraphics(SceneObject& object) {
   Graphics::Prepare(object);
-  PrepareHiddenByAttaching(object);
+  PrepareShownOnceAttached(object);
 }
 
 void GameBehaviour::SetActive(bool isActive) {
@@ -51,7 +56,7 @@ Task<> GameBehaviour::OnAttach(GameContext& context) {
 
 void GameBehaviour::OnDidAttach(GameContext&, bool isActive) {
   SetPhase(Attached);
-  SetActive(isActive);
+  SetActive(isActive && IsShownOnAttach());
 }
 
 Task<> GameBehaviour::OnActivate(GameContext&) {

@@ -36,8 +36,10 @@ class GameBehaviour : public Component, public virtual IGameBehaviour {
 
   /// Hides the object until `OnDidAttach`.
   Task<> OnAttach(GameContext& context) override;
-  /// An override passes false on to stay hidden.
+  /// Shows the object if `isActive` says so and it is shown on attach.
   void OnDidAttach(GameContext& context, bool isActive) override;
+  /// False for one that stays hidden after its attach until it is called for.
+  virtual bool IsShownOnAttach() const { return true; }
   Task<> OnActivate(GameContext& context) override;
   void OnDidActivate(GameContext& context) override;
   Task<> OnDeactivate(GameContext& context) override;
@@ -78,7 +80,8 @@ class GameBehaviour : public Component, public virtual IGameBehaviour {
 };
 
 /// Has the pictures drawn ahead that the object will show once it is activated, as `Graphics::Prepare` does, with
-/// those of the behaviours below it that are hidden only until their attaching ends, as they are in a batch.
+/// those of the behaviours below it that are hidden only until their attach ends and are shown then, as they are while
+/// a batch holds them.
 void PrepareGraphics(SceneObject& object);
 
 }  // namespace Kesto::Brackle

@@ -142,11 +142,11 @@ Task<PhaseId> InGame::NextStagePagePhase(CancellationToken token) {
     const BatchModeController batch = _context.BatchMode();
     _stageSubscriptions->Clear();
     co_await _context.DispatchAsync(StageStartEvent::Create(_stageSubscriptions));
-    // The HUD comes in as the page goes, once its pictures have been drawn, and its cut-in plays soon after.
+    // The HUD comes in as the page goes, and its cut-in plays straight after, once their pictures have been drawn.
     const Handle<InGameUI> hud = _context.GetBehaviour<InGameUI>();
     PrepareGraphics(hud->Owner());
-    co_await WaitForPreparedPictures();
     hud->PrepareStageStartAnimation();
+    co_await WaitForPreparedPictures();
     // The page is still drawn in the frame in which the HUD appears, and must cover it.
     page->Owner().SetSiblingIndex(std::numeric_limits<int>::max());
     co_await page->DetachAsync();

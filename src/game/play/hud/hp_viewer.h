@@ -19,7 +19,7 @@ class HpViewer final : public InGameBehaviour, public IStageBehaviour, public IA
   void PlaceOver(const GameContext& context, Vector3 worldPoint);
 
   Task<> OnAttach(GameContext& context, Handle<IHpViewable> viewable) override;
-  void OnDidAttach(GameContext& context, bool) override { InGameBehaviour::OnDidAttach(context, false); }
+  bool IsShownOnAttach() const override { return false; }
   void OnUpdate(GameContext& context) override;
 
  private:

@@ -11,7 +11,7 @@ class ItemDetailDialog final : public InGameBehaviour, public IStageBehaviour {
   static void Describe(TypeBuilder<ItemDetailDialog>& type);
 
   Task<> OnAttach(GameContext& context) override;
-  void OnDidAttach(GameContext& context, bool) override { InGameBehaviour::OnDidAttach(context, false); }
+  bool IsShownOnAttach() const override { return false; }
   void OnDidDeactivate(GameContext& context) override;
 
   void Show(GameContext& context, ItemType type);

@@ -16,7 +16,7 @@ class RetireDialog final : public InGameBehaviour, public IStageBehaviour {
   Event<>& OnRetire() { return _onRetire; }
 
   Task<> OnAttach(GameContext& context) override;
-  void OnDidAttach(GameContext& context, bool) override { InGameBehaviour::OnDidAttach(context, false); }
+  bool IsShownOnAttach() const override { return false; }
 
   /// Does nothing once the stage has ended.
   void Show();

@@ -21,8 +21,8 @@ void TimeFreezeCountUI::Describe(TypeBuilder<TimeFreezeCountUI>& type) {
       .Field("hideAnimationName", &TimeFreezeCountUI::hideAnimationName);
 }
 
-void TimeFreezeCountUI::OnDidAttach(GameContext& context, bool) {
-  InGameBehaviour::OnDidAttach(context, false);
+void TimeFreezeCountUI::OnDidAttach(GameContext& context, bool isActive) {
+  InGameBehaviour::OnDidAttach(context, isActive);
   _remainSecondsCache = 0;
   _animationPhase = AnimationPhase::Hidden;
 }

@@ -15,6 +15,7 @@ class TimeFreezeCountUI final : public InGameBehaviour, public IStageBehaviour {
  public:
   static void Describe(TypeBuilder<TimeFreezeCountUI>& type);
 
+  bool IsShownOnAttach() const override { return false; }
   void OnDidAttach(GameContext& context, bool isActive) override;
   void OnUpdate(GameContext& context) override;
 

@@ -85,7 +85,7 @@ class Shot final : public InGameBehaviour,
   float HitStopSeconds() const override { return 0; }
 
   Task<> OnAttach(GameContext& context) override;
-  void OnDidAttach(GameContext& context, bool) override { InGameBehaviour::OnDidAttach(context, false); }
+  bool IsShownOnAttach() const override { return false; }
   void OnUpdate(GameContext& context) override;
   void OnPhysicsStep(GameContext& context) override;
   void OnContactBegin(const Contact& contact) override;
