@@ -1,6 +1,7 @@
 #include "engine/render/atlas.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 
 #include "engine/core/clock.h"
@@ -145,8 +146,7 @@ Atlas::Entry& Atlas::SetRegion(Key key, Texture& texture, PixelSize origin, Pixe
 }
 
 void Atlas::Prepare(Key key, std::function<Bitmap()> work, std::function<Bitmap()> draw) {
-  if (const auto found = _entries.find(key); found != _entries.end()) return KeepForFirstUse(found->second);
-  if (_preparing.contains(key)) return;
+  if (Keep(key) || _preparing.contains(key)) return;
   // Pages that have been filling for a while hold screens gone by, which the screen to come is better without.
   if (!_pages.empty() && Clock::FrameCount() - _filledSince >= UnusedFrames) {
     _refill = std::max(_refill, RefillStep::Due);
@@ -156,12 +156,24 @@ void Atlas::Prepare(Key key, std::function<Bitmap()> work, std::function<Bitmap(
 }
 
 void Atlas::AddPrepared(AtlasDevice& device) {
-  for (auto& [key, padded] : Rasteriser::Current().TakeFinished()) {
+  // Pictures that arrive together go to the device over several frames, so that none of them is held up.
+  const auto until = std::chrono::steady_clock::now() + UploadTime;
+  do {
+    std::vector<Rasteriser::Finished> next = Rasteriser::Current().TakeFinished(1);
+    if (next.empty()) return;
+    auto& [key, padded] = next.front();
     const auto draw = _preparing.extract(key);
     if (draw.empty() || _entries.contains(key)) continue;
     device.Upload(*AddPadded(key, std::move(padded), &draw.mapped()).texture);
     KeepForFirstUse(_entries.at(key));
-  }
+  } while (std::chrono::steady_clock::now() < until);
+}
+
+bool Atlas::Keep(Key key) {
+  const auto found = _entries.find(key);
+  if (found == _entries.end()) return false;
+  KeepForFirstUse(found->second);
+  return true;
 }
 
 void Atlas::KeepForFirstUse(Entry& entry) {

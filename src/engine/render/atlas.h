@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -42,6 +43,8 @@ class Atlas {
   static constexpr int64_t UnusedFrames = 60;
   /// How long an image that was prepared is kept for its first use.
   static constexpr int64_t PreparedFrames = 60 * 60;
+  /// How long a frame may spend handing prepared images to the device, after the first.
+  static constexpr std::chrono::milliseconds UploadTime{4};
 
   explicit Atlas(PixelSize viewport = {}, uint32_t generation = 1);
 
@@ -59,6 +62,9 @@ class Atlas {
   /// way, or here already, where it is then kept for that use. `draw` is as for `Add`. Pages that have been filling for
   /// a while are refilled first, so that the images of screens gone by make room for it.
   void Prepare(Key key, std::function<Bitmap()> work, std::function<Bitmap()> draw);
+  /// Keeps an image that is about to be shown, as one that was prepared is kept, until it is first looked for or a
+  /// while has passed. False if it is not here.
+  bool Keep(Key key);
   /// A region that is white all over.
   AtlasRegion White();
   /// The textures that hold the regions.

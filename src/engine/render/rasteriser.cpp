@@ -48,24 +48,23 @@ std::optional<Bitmap> Rasteriser::Take(Key key) {
   return std::move(taken.bitmap);
 }
 
-std::vector<Rasteriser::Finished> Rasteriser::TakeFinished() {
+std::vector<Rasteriser::Finished> Rasteriser::TakeFinished(size_t most) {
   const std::scoped_lock lock(_mutex);
-  std::vector<std::pair<uint64_t, Finished>> finished;
-  for (auto job = _jobs.begin(); job != _jobs.end();) {
-    if (!job->second.IsDone()) {
-      ++job;
-      continue;
-    }
+  std::vector<std::map<Key, Job>::iterator> done;
+  for (auto job = _jobs.begin(); job != _jobs.end(); ++job) {
+    if (job->second.IsDone()) done.push_back(job);
+  }
+  std::ranges::sort(done, {}, [](const auto& job) { return job->second.order; });
+  std::vector<Finished> pictures;
+  pictures.reserve(std::min(done.size(), most));
+  for (const auto& job : done) {
     // A picture that failed is drawn again where it is needed, and fails there.
     if (job->second.bitmap) {
-      finished.emplace_back(job->second.order, Finished{job->first, std::move(*job->second.bitmap)});
+      if (pictures.size() == most) continue;
+      pictures.push_back({job->first, std::move(*job->second.bitmap)});
     }
-    job = _jobs.erase(job);
+    _jobs.erase(job);
   }
-  std::ranges::sort(finished, {}, &std::pair<uint64_t, Finished>::first);
-  std::vector<Finished> pictures;
-  pictures.reserve(finished.size());
-  for (auto& [order, picture] : finished) pictures.push_back(std::move(picture));
   return pictures;
 }
 

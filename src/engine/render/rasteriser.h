@@ -4,6 +4,7 @@
 #include <deque>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -41,8 +42,9 @@ class Rasteriser {
   /// The picture, waiting for the thread if it has begun it, and else drawing it here; empty if it was not asked for.
   /// Throws what its work threw.
   std::optional<Bitmap> Take(Key key);
-  /// The pictures that are done, in the order they were asked for.
-  std::vector<Finished> TakeFinished();
+  /// The pictures that are done, in the order they were asked for, the first `most` of them. Those that failed are
+  /// dropped.
+  std::vector<Finished> TakeFinished(size_t most = std::numeric_limits<size_t>::max());
   /// Drops the pictures that are asked for, once the one in hand is done.
   void Clear();
 

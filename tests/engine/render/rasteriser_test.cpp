@@ -38,6 +38,20 @@ TEST(RasteriserTest, GivesWhatItHasDrawnInTheOrderItWasAskedFor) {
   EXPECT_TRUE(rasteriser.TakeFinished().empty());
 }
 
+TEST(RasteriserTest, GivesAsFewOfWhatItHasDrawnAsItIsAskedFor) {
+  Rasteriser rasteriser;
+  for (int width : {3, 1, 2}) rasteriser.Request({1, static_cast<uint64_t>(width)}, [width] { return Sized(width); });
+  std::vector<int> widths;
+  while (widths.size() < 3) {
+    const auto finished = rasteriser.TakeFinished(1);
+    ASSERT_LE(finished.size(), 1);
+    if (!finished.empty()) widths.push_back(finished.front().bitmap.size.x);
+    std::this_thread::yield();
+  }
+  EXPECT_THAT(widths, testing::ElementsAre(3, 1, 2));
+  EXPECT_TRUE(rasteriser.IsIdle());
+}
+
 TEST(RasteriserTest, HandsOverThePixelsItDrewWithoutCopyingThem) {
   constexpr int Count = 8;
   std::array<std::atomic<const Pixel*>, Count> drawn{};
