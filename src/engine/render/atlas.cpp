@@ -146,7 +146,8 @@ Atlas::Entry& Atlas::SetRegion(Key key, Texture& texture, PixelSize origin, Pixe
 }
 
 void Atlas::Prepare(Key key, std::function<Bitmap()> work, std::function<Bitmap()> draw) {
-  if (Keep(key) || _preparing.contains(key)) return;
+  if (const auto found = _entries.find(key); found != _entries.end()) return KeepForFirstUse(found->second);
+  if (_preparing.contains(key)) return;
   // Pages that have been filling for a while hold screens gone by, which the screen to come is better without.
   if (!_pages.empty() && Clock::FrameCount() - _filledSince >= UnusedFrames) {
     _refill = std::max(_refill, RefillStep::Due);
@@ -167,13 +168,6 @@ void Atlas::AddPrepared(AtlasDevice& device) {
     device.Upload(*AddPadded(key, std::move(padded), &draw.mapped()).texture);
     KeepForFirstUse(_entries.at(key));
   } while (std::chrono::steady_clock::now() < until);
-}
-
-bool Atlas::Keep(Key key) {
-  const auto found = _entries.find(key);
-  if (found == _entries.end()) return false;
-  KeepForFirstUse(found->second);
-  return true;
 }
 
 void Atlas::KeepForFirstUse(Entry& entry) {

@@ -62,9 +62,6 @@ class Atlas {
   /// way, or here already, where it is then kept for that use. `draw` is as for `Add`. Pages that have been filling for
   /// a while are refilled first, so that the images of screens gone by make room for it.
   void Prepare(Key key, std::function<Bitmap()> work, std::function<Bitmap()> draw);
-  /// Keeps an image that is about to be shown, as one that was prepared is kept, until it is first looked for or a
-  /// while has passed. False if it is not here.
-  bool Keep(Key key);
   /// A region that is white all over.
   AtlasRegion White();
   /// The textures that hold the regions.

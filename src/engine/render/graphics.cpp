@@ -1,7 +1,6 @@
 #include "engine/render/graphics.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include <glm/ext/matrix_clip_space.hpp>
 
@@ -13,7 +12,6 @@
 #include "engine/render/gl/gl_device.h"
 #include "engine/render/rasteriser.h"
 #include "engine/render/text_layout.h"
-#include "engine/render/typeface.h"
 #include "engine/scene/active_list.h"
 
 namespace Engine::Graphics {
@@ -25,9 +23,6 @@ struct Label {
   float size;
   Color color;
 };
-
-/// How long a frame may spend on the glyphs that are drawn ahead.
-constexpr std::chrono::milliseconds GlyphMilliseconds(3);
 
 struct Frame {
   std::vector<Label> labels;
@@ -89,8 +84,6 @@ void Draw(Frame& frame, const Viewport& viewport) {
   ProcessState<Frame>().viewport = viewport;
   GlDevice& device = ProcessState<GlDevice>();
   Atlas::Current().BeginFrame(viewport.size, device);
-  // Glyphs are quick to draw, and are drawn ahead here, a few in each frame.
-  Typeface::DrawPrepared(std::chrono::steady_clock::now() + GlyphMilliseconds);
   // Every list is made before anything is drawn. The pictures that making them adds to the atlas then reach the device
   // before the frame draws with their textures, which would have the driver finish first what it had been given.
   frame.lists.resize(cameras.size() + 1);
@@ -151,7 +144,7 @@ void Prepare(SceneObject& part) {
 
 bool IsPreparing() {
   const Frame& frame = ProcessState<Frame>();
-  return frame.isDrawing && (!frame.waiting.empty() || !Rasteriser::Current().IsIdle() || Typeface::IsPreparing());
+  return frame.isDrawing && (!frame.waiting.empty() || !Rasteriser::Current().IsIdle());
 }
 
 int DrawCallCount() { return ProcessState<Frame>().drawCalls; }

@@ -64,16 +64,6 @@ float HeightOf(size_t lineCount, const TextStyle& style) {
   return Typeface::CapitalHeight * style.size + static_cast<float>(lineCount - 1) * LineStep(style);
 }
 
-int PixelsPerEm(const TextStyle& style, float pixelsPerUnit) {
-  return std::clamp(SaturatingCast(std::round(style.size * pixelsPerUnit)), 4, 400);
-}
-
-int OutlinePixels(const TextStyle& style, float pixelsPerUnit) {
-  return std::clamp(SaturatingCast(std::round(style.outlineWidth * pixelsPerUnit)), 1, 64);
-}
-
-bool HasGlyph(char32_t character) { return character != ' ' && Typeface::Current().Advance(character) != 0; }
-
 }  // namespace
 
 void TextStyle::Describe(TypeBuilder<TextStyle>& type) {
@@ -96,14 +86,14 @@ void AppendText(std::vector<Quad>& quads, std::string_view text, const TextStyle
   const auto lines = BreakLines(text, style, box.size.x);
   const float height = HeightOf(lines.size(), style);
   const float top = box.position.y + (box.size.y - height) * style.alignment.y + height;
-  const int pixelsPerEm = PixelsPerEm(style, pixelsPerUnit);
+  const int pixelsPerEm = std::clamp(SaturatingCast(std::round(style.size * pixelsPerUnit)), 4, 400);
 
   const auto appendGlyphs = [&](int outlinePixels, Color tint) {
     float baseline = top - Typeface::CapitalHeight * style.size;
     for (const Line& line : lines) {
       const float left = box.position.x + (box.size.x - line.width) * style.alignment.x;
       WalkLine(line.text, style, [&](char32_t character, float pen) {
-        if (!HasGlyph(character)) return;
+        if (character == ' ' || Typeface::Current().Advance(character) == 0) return;
         const auto [region, em] = Typeface::Current().GetGlyph(character, pixelsPerEm, outlinePixels);
         const Rect place{Vector2(left + pen, baseline) + em.position * style.size, em.size * style.size};
         quads.push_back(Quad::From(toWorld, place, region.texture, region.uv, Pixel::Premultiplied(tint)));
@@ -114,20 +104,10 @@ void AppendText(std::vector<Quad>& quads, std::string_view text, const TextStyle
   if (style.outlineWidth > 0) {
     // Outlines overlap each other and the letters, so they fade faster in order not to show through.
     const float fade = color.a * color.a * color.a;
-    appendGlyphs(OutlinePixels(style, pixelsPerUnit), style.outlineColor.WithAlpha(style.outlineColor.a * fade));
+    appendGlyphs(std::clamp(SaturatingCast(std::round(style.outlineWidth * pixelsPerUnit)), 1, 64),
+                 style.outlineColor.WithAlpha(style.outlineColor.a * fade));
   }
   appendGlyphs(0, color);
-}
-
-void PrepareText(std::string_view text, const TextStyle& style, float pixelsPerUnit) {
-  const int pixelsPerEm = PixelsPerEm(style, pixelsPerUnit);
-  const int outlinePixels = style.outlineWidth > 0 ? OutlinePixels(style, pixelsPerUnit) : 0;
-  // Where the lines break does not change which glyphs are drawn.
-  WalkLine(text, style, [&](char32_t character, float /*pen*/) {
-    if (!HasGlyph(character)) return;
-    if (outlinePixels > 0) Typeface::Current().Prepare(character, pixelsPerEm, outlinePixels);
-    Typeface::Current().Prepare(character, pixelsPerEm, 0);
-  });
 }
 
 }  // namespace Engine

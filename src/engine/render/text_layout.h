@@ -28,7 +28,4 @@ Vector2 MeasureText(std::string_view text, const TextStyle& style, float boxWidt
 void AppendText(std::vector<Quad>& quads, std::string_view text, const TextStyle& style, Color color,
                 const Matrix4& toWorld, const Rect& box, float pixelsPerUnit);
 
-/// Has the glyphs that `AppendText` would take drawn ahead.
-void PrepareText(std::string_view text, const TextStyle& style, float pixelsPerUnit);
-
 }  // namespace Engine

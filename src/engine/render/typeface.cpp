@@ -4,9 +4,6 @@
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
 #include FT_STROKER_H
-#include <deque>
-#include <set>
-
 #include <fmt/core.h>
 
 #include "engine/core/process_state.h"
@@ -23,16 +20,6 @@ void Check(FT_Error error, std::string_view what) {
 
 /// A glyph with its own copy of its outline or pixels.
 using GlyphCopy = std::unique_ptr<FT_GlyphRec, decltype(&FT_Done_Glyph)>;
-
-uint64_t GlyphId(char32_t character, int pixelsPerEm, int outlinePixels) {
-  return uint64_t{character} << 32 | static_cast<uint32_t>(pixelsPerEm << 12 | outlinePixels);
-}
-
-/// The glyphs that are to be drawn ahead, in the order they were asked for.
-struct PreparedGlyphs {
-  std::deque<uint64_t> waiting;
-  std::set<uint64_t> asked;
-};
 
 }  // namespace
 
@@ -87,41 +74,10 @@ float Typeface::DigitAdvance() {
 }
 
 Typeface::Glyph Typeface::GetGlyph(char32_t character, int pixelsPerEm, int outlinePixels) {
-  const uint64_t id = GlyphId(character, pixelsPerEm, outlinePixels);
+  const uint64_t id = uint64_t{character} << 32 | static_cast<uint32_t>(pixelsPerEm << 12 | outlinePixels);
   Atlas& atlas = Atlas::Current();
   if (const AtlasRegion* known = atlas.Find({AtlasOwner, id})) return {*known, _boxes[id]};
-  const Bitmap bitmap = Draw(id);
-  return {atlas.Add({AtlasOwner, id}, bitmap), _boxes[id]};
-}
 
-void Typeface::Prepare(char32_t character, int pixelsPerEm, int outlinePixels) {
-  const uint64_t id = GlyphId(character, pixelsPerEm, outlinePixels);
-  if (Atlas::Current().Keep({AtlasOwner, id})) return;
-  PreparedGlyphs& prepared = ProcessState<PreparedGlyphs>();
-  if (prepared.asked.insert(id).second) prepared.waiting.push_back(id);
-}
-
-bool Typeface::IsPreparing() { return !ProcessState<PreparedGlyphs>().waiting.empty(); }
-
-void Typeface::DrawPrepared(std::chrono::steady_clock::time_point until) {
-  PreparedGlyphs& prepared = ProcessState<PreparedGlyphs>();
-  while (!prepared.waiting.empty()) {
-    const uint64_t id = prepared.waiting.front();
-    prepared.waiting.pop_front();
-    prepared.asked.erase(id);
-    Atlas& atlas = Atlas::Current();
-    if (!atlas.Keep({AtlasOwner, id})) {
-      atlas.Add({AtlasOwner, id}, Current().Draw(id));
-      atlas.Keep({AtlasOwner, id});
-    }
-    if (std::chrono::steady_clock::now() >= until) return;
-  }
-}
-
-Bitmap Typeface::Draw(uint64_t id) {
-  const auto character = static_cast<char32_t>(id >> 32);
-  const auto pixelsPerEm = static_cast<int>(id >> 12 & 0xfffff);
-  const auto outlinePixels = static_cast<int>(id & 0xfff);
   FT_Face face = _faces->face;
   Check(FT_Set_Pixel_Sizes(face, 0, pixelsPerEm), "be sized");
   Check(FT_Load_Char(face, character, FT_LOAD_NO_HINTING), "give a glyph");
@@ -154,8 +110,8 @@ Bitmap Typeface::Draw(uint64_t id) {
   }
 
   const Vector2 min = Vector2(drawn.left - 1, drawn.top - shape.y - 1) / static_cast<float>(pixelsPerEm);
-  _boxes[id] = {min, Vector2(bitmap.size) / static_cast<float>(pixelsPerEm)};
-  return bitmap;
+  const Vector2 size = Vector2(bitmap.size) / static_cast<float>(pixelsPerEm);
+  return {atlas.Add({AtlasOwner, id}, bitmap), _boxes[id] = {min, size}};
 }
 
 }  // namespace Engine

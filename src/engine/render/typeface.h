@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <map>
 #include <memory>
 
@@ -32,19 +31,9 @@ class Typeface {
 
   /// With an outline above 0, the band of that width around the glyph's edge.
   Glyph GetGlyph(char32_t character, int pixelsPerEm, int outlinePixels);
-  /// Has the glyph drawn ahead of its first use, a few at a time in the frames to come, unless it is drawn already:
-  /// then it is kept for that use.
-  void Prepare(char32_t character, int pixelsPerEm, int outlinePixels);
-
-  /// Whether glyphs that `Prepare` asked for wait to be drawn.
-  static bool IsPreparing();
-  /// For the frame: draws glyphs that wait, at least one, until the time has come.
-  static void DrawPrepared(std::chrono::steady_clock::time_point until);
 
  private:
   struct Faces;
-
-  Bitmap Draw(uint64_t id);
 
   std::unique_ptr<Faces> _faces;
   std::map<char32_t, float> _advances;

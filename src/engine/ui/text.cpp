@@ -12,8 +12,6 @@ void Text::SetText(std::string_view text) {
   SetDirty();
 }
 
-void Text::Prepare(float pixelsPerUnit) const { PrepareText(_text, _style, pixelsPerUnit); }
-
 void Text::OnPopulateMesh(std::vector<Quad>& quads, Color color, float pixelsPerUnit) {
   AppendText(quads, _text, _style, color, GetTransform().LocalToWorld(), GetRectTransform().LocalRect(), pixelsPerUnit);
 }

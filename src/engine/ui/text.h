@@ -16,7 +16,6 @@ class Text final : public Graphic {
   void SetText(std::string_view text);
 
  private:
-  void Prepare(float pixelsPerUnit) const override;
   void OnPopulateMesh(std::vector<Quad>& quads, Color color, float pixelsPerUnit) override;
 
   std::string _text;

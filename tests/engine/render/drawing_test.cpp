@@ -8,7 +8,6 @@
 #include "engine/render/graphics.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/render/typeface.h"
 #include "engine/scene/scenes.h"
 #include "support/allocation_counter.h"
 #include "support/engine_test.h"
@@ -292,22 +291,6 @@ TEST_F(DrawingTest, AClipHasThePicturesOfWhatItShowsDrawnAhead) {
   ASSERT_TRUE(player.Prepare("Show"));
   ASSERT_TRUE(RunUntilThreaded([] { return !Graphics::IsPreparing(); }, 5));
   EXPECT_EQ(Atlas::Current().TextureCount(), 1) << "while it is hidden";
-}
-
-TEST_F(DrawingTest, GlyphsAskedForAheadAreDrawnAFewInEachFrame) {
-  Open();
-  Draw();
-  Typeface& typeface = Typeface::Current();
-  for (const char32_t character : U"ABA") typeface.Prepare(character, 40, 0);
-  typeface.Prepare('A', 40, 2);
-  EXPECT_TRUE(Graphics::IsPreparing());
-  Typeface::DrawPrepared({});
-  EXPECT_TRUE(Typeface::IsPreparing()) << "once the time has come, one is drawn and no more";
-  Draw();
-  EXPECT_FALSE(Graphics::IsPreparing()) << "a frame has time for a few";
-  ASSERT_EQ(Atlas::Current().TextureCount(), 1);
-  typeface.Prepare('B', 40, 0);
-  EXPECT_FALSE(Typeface::IsPreparing()) << "one that is drawn already is not drawn again";
 }
 
 TEST_F(DrawingTest, WhileFramesAreNotDrawnNothingIsPreparing) {
