@@ -146,10 +146,14 @@ Atlas::Entry& Atlas::SetRegion(Key key, Texture& texture, PixelSize origin, Pixe
 }
 
 void Atlas::Prepare(Key key, std::function<Bitmap()> work, std::function<Bitmap()> draw) {
-  if (const auto found = _entries.find(key); found != _entries.end()) return KeepForFirstUse(found->second);
   if (_preparing.contains(key)) return;
-  // Pages that have been filling for a while hold screens gone by, which the screen to come is better without.
-  if (!_pages.empty() && Clock::FrameCount() - _filledSince >= UnusedFrames) {
+  if (const auto found = _entries.find(key); found != _entries.end()) {
+    KeepForFirstUse(found->second);
+    // A texture of its own that has let go of its pixels has them made again.
+    const Texture& texture = *found->second.region.texture;
+    if (texture.HasPixels() || !OwnTextureOf(&texture)) return;
+  } else if (!_pages.empty() && Clock::FrameCount() - _filledSince >= UnusedFrames) {
+    // Pages that have been filling for a while hold screens gone by, which the screen to come is better without.
     _refill = std::max(_refill, RefillStep::Due);
   }
   _preparing.emplace(key, std::move(draw));
@@ -164,7 +168,14 @@ void Atlas::AddPrepared(AtlasDevice& device) {
     if (next.empty()) return;
     auto& [key, padded] = next.front();
     const auto draw = _preparing.extract(key);
-    if (draw.empty() || _entries.contains(key)) continue;
+    if (draw.empty()) continue;
+    if (const auto found = _entries.find(key); found != _entries.end()) {
+      Texture& texture = *found->second.region.texture;
+      if (texture.HasPixels() || texture.Size() != padded.size) continue;
+      texture.SetPixels(std::move(padded));
+      device.Upload(texture);
+      continue;
+    }
     device.Upload(*AddPadded(key, std::move(padded), &draw.mapped()).texture);
     KeepForFirstUse(_entries.at(key));
   } while (std::chrono::steady_clock::now() < until);

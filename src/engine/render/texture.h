@@ -62,6 +62,8 @@ class Texture final : public Asset {
   /// Lets the device's copy go if it can be drawn again and has not been drawn with since the frame `since`.
   void UnloadIfUnused(int64_t since);
   bool IsOnDevice() const { return _onDevice != nullptr; }
+  /// Whether its pixels are on the graphics device, or on their way there.
+  bool HasPixels() const { return _onDevice || !_patches.empty() || !_copies.empty(); }
   /// The frame in which it was last drawn with, 0 if never.
   int64_t LastDrawn() const { return _lastDrawn; }
 

@@ -218,6 +218,26 @@ TEST_F(DrawingTest, ALargeImageLetsGoOfItsPixelsWhileHiddenAndShowsThemAgain) {
   EXPECT_NE(top, bottom);
 }
 
+TEST_F(DrawingTest, ALargeImageThatHasLetGoOfItsPixelsHasThemMadeAheadWhenItIsPrepared) {
+  Open();
+  SpriteRenderer& backdrop = SpawnBackdrop();
+  Draw();
+  const AtlasRegion& region = backdrop.GetSprite()->Region(PixelsPerUnit, 1);
+  backdrop.Owner().SetActive(false);
+  RunFrames(Atlas::UnusedFrames + 1);
+  ASSERT_FALSE(region.texture->IsOnDevice());
+
+  Graphics::Prepare(backdrop.Owner());
+  ASSERT_TRUE(RunUntilThreaded([] { return !Graphics::IsPreparing(); }, 5));
+  EXPECT_TRUE(region.texture->IsOnDevice()) << "before it is shown";
+  RunFrames(2 * Atlas::UnusedFrames);
+  EXPECT_TRUE(region.texture->IsOnDevice()) << "and kept until then";
+  backdrop.Owner().SetActive(true);
+  Draw();
+  EXPECT_EQ(At({375, 1000}), Red);
+  EXPECT_EQ(At({375, 400}), Blue);
+}
+
 TEST_F(DrawingTest, AnImageLooksTheSameOnceTheAtlasIsRefilledFromTheDevice) {
   Open();
   WriteAsset("Halves.svg", R"(<svg width="100" height="100"><rect width="100" height="50" fill="#ff0000"/>
