@@ -146,9 +146,10 @@ Atlas::Entry& Atlas::SetRegion(Key key, Texture& texture, PixelSize origin, Pixe
 }
 
 void Atlas::Prepare(Key key, std::function<Bitmap()> work, std::function<Bitmap()> draw) {
+  const auto found = _entries.find(key);
+  if (found != _entries.end()) KeepForFirstUse(found->second);
   if (_preparing.contains(key)) return;
-  if (const auto found = _entries.find(key); found != _entries.end()) {
-    KeepForFirstUse(found->second);
+  if (found != _entries.end()) {
     // A texture of its own that has let go of its pixels has them made again.
     const Texture& texture = *found->second.region.texture;
     if (texture.HasPixels() || !OwnTextureOf(&texture)) return;
@@ -161,7 +162,8 @@ void Atlas::Prepare(Key key, std::function<Bitmap()> work, std::function<Bitmap(
 }
 
 void Atlas::AddPrepared(AtlasDevice& device) {
-  // Pictures that arrive together go to the device over several frames, so that none of them is held up.
+  // Pictures that arrive together go to the device over several frames, so that no frame is held up. Once the pages
+  // are due to be refilled, the rest wait for the room that the refill makes.
   const auto until = std::chrono::steady_clock::now() + UploadTime;
   do {
     std::vector<Rasteriser::Finished> next = Rasteriser::Current().TakeFinished(1);
@@ -178,7 +180,7 @@ void Atlas::AddPrepared(AtlasDevice& device) {
     }
     device.Upload(*AddPadded(key, std::move(padded), &draw.mapped()).texture);
     KeepForFirstUse(_entries.at(key));
-  } while (std::chrono::steady_clock::now() < until);
+  } while (_refill == RefillStep::None && std::chrono::steady_clock::now() < until);
 }
 
 void Atlas::KeepForFirstUse(Entry& entry) {

@@ -43,7 +43,7 @@ class Atlas {
   static constexpr int64_t UnusedFrames = 60;
   /// How long an image that was prepared is kept for its first use.
   static constexpr int64_t PreparedFrames = 60 * 60;
-  /// How long a frame may spend handing prepared images to the device, after the first.
+  /// How long a frame may spend handing prepared images to the device; the first goes regardless.
   static constexpr std::chrono::milliseconds UploadTime{4};
 
   explicit Atlas(PixelSize viewport = {}, uint32_t generation = 1);

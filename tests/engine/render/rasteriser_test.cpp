@@ -38,17 +38,28 @@ TEST(RasteriserTest, GivesWhatItHasDrawnInTheOrderItWasAskedFor) {
   EXPECT_TRUE(rasteriser.TakeFinished().empty());
 }
 
-TEST(RasteriserTest, GivesAsFewOfWhatItHasDrawnAsItIsAskedFor) {
+TEST(RasteriserTest, GivesAsFewOfWhatItHasDrawnAsItIsAskedForTheFirstAskedForFirst) {
   Rasteriser rasteriser;
-  for (int width : {3, 1, 2}) rasteriser.Request({1, static_cast<uint64_t>(width)}, [width] { return Sized(width); });
+  rasteriser.Request({1, 3}, [] { return Sized(3); });
+  rasteriser.Request({1, 0}, []() -> Bitmap { throw FormatError("no picture"); });
+  rasteriser.Request({1, 1}, [] { return Sized(1); });
+  rasteriser.Request({1, 2}, [] { return Sized(2); });
+  // The thread takes them in turn, so once this one has begun the others are done.
+  std::atomic<bool> isLastBegun = false;
+  rasteriser.Request({2, 0}, [&isLastBegun] {
+    isLastBegun = true;
+    return Sized(9);
+  });
+  while (!isLastBegun) std::this_thread::yield();
+
   std::vector<int> widths;
-  while (widths.size() < 3) {
+  for (int turn = 0; turn < 3; ++turn) {
     const auto finished = rasteriser.TakeFinished(1);
-    ASSERT_LE(finished.size(), 1);
-    if (!finished.empty()) widths.push_back(finished.front().bitmap.size.x);
-    std::this_thread::yield();
+    ASSERT_EQ(finished.size(), 1);
+    widths.push_back(finished.front().bitmap.size.x);
   }
-  EXPECT_THAT(widths, testing::ElementsAre(3, 1, 2));
+  EXPECT_THAT(widths, testing::ElementsAre(3, 1, 2)) << "the one that failed is dropped";
+  EXPECT_EQ(AllFinished(rasteriser, 1).front().bitmap.size.x, 9);
   EXPECT_TRUE(rasteriser.IsIdle());
 }
 
