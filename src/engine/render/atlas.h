@@ -60,8 +60,8 @@ class Atlas {
   const AtlasRegion& Add(Key key, const std::function<Bitmap()>& draw);
   /// Has the rasteriser's thread make the image with `work`, to be added ahead of its first use, unless it is on its
   /// way, or here already, where it is then kept for that use; a texture of its own that has let go of its pixels has
-  /// them made again. `draw` is as for `Add`. Pages that have been filling for
-  /// a while are refilled first, so that the images of screens gone by make room for it.
+  /// them made again. `draw` is as for `Add`. Pages that have been filling for a while are refilled first, so that the
+  /// images of screens gone by make room for it.
   void Prepare(Key key, std::function<Bitmap()> work, std::function<Bitmap()> draw);
   /// A region that is white all over.
   AtlasRegion White();
