@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include <GLES3/gl3.h>
 #include <fmt/core.h>
 
 #include "engine/core/console.h"
@@ -54,12 +55,28 @@ DesktopHost::DesktopHost(Options options)
 }
 
 void DesktopHost::WaitForNextFrame() {
+  if (!_isPresented) WaitForBeat();
+  _isPresented = false;
+}
+
+void DesktopHost::Present() {
+  // A frame is shown on the beat, as vertical sync would show it, and not as soon as it is drawn: shown at once, a
+  // frame that takes long after a quick one would stand late by the difference. On the beat a frame is late only when
+  // its own work takes longer than the beat. The driver draws what it has been given while the beat is waited for.
+  glFlush();
+  WaitForBeat();
+  SDL_GL_SwapWindow(_window.Get());
+  _isPresented = true;
+}
+
+void DesktopHost::WaitForBeat() {
+  std::this_thread::sleep_until(_frameDue);
   SDL_DisplayMode mode{};
   SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(_window.Get()), &mode);
-  // Slightly quicker than the display, so that where there is vertical sync it sets the pace.
+  // Slightly quicker than the display, so that where there is vertical sync it sets the pace. After a late frame the
+  // beat starts again from it.
   const std::chrono::duration<double> period(0.98 / std::max(mode.refresh_rate, 60));
-  _frameDue = std::max(_frameDue + std::chrono::duration_cast<Steady::duration>(period), Steady::now());
-  std::this_thread::sleep_until(_frameDue);
+  _frameDue = std::max(_frameDue, Steady::now()) + std::chrono::duration_cast<Steady::duration>(period);
 }
 
 void DesktopHost::PollEvents(std::vector<HostEvent>& events) {

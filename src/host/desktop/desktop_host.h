@@ -23,7 +23,7 @@ class DesktopHost final : public Host, private Display {
 
   explicit DesktopHost(Options options);
 
-  /// Sleeps away what is left of the frame, where vertical sync has not already done it.
+  /// Keeps the beat of frames while none is presented, as when the window is minimised.
   void WaitForNextFrame();
 
   double Now() const override { return std::chrono::duration<double>(Steady::now() - _start).count(); }
@@ -46,7 +46,8 @@ class DesktopHost final : public Host, private Display {
   using Steady = std::chrono::steady_clock;
 
   std::optional<Viewport> BeginFrame() override;
-  void Present() override { SDL_GL_SwapWindow(_window.Get()); }
+  void Present() override;
+  void WaitForBeat();
 
   std::optional<HostEvent> Translate(const SDL_Event& event) const;
   Vector2 ToScreen(int x, int y) const;
@@ -60,6 +61,7 @@ class DesktopHost final : public Host, private Display {
   Vector2 _mouseMotion;
   Steady::time_point _start = Steady::now();
   Steady::time_point _frameDue = _start;
+  bool _isPresented = false;
 };
 
 }  // namespace Engine
