@@ -1,7 +1,12 @@
 #include "engine/platform/preference_store.h"
 
 #include <cmath>
+#include <condition_variable>
 #include <limits>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -16,7 +21,8 @@ namespace Engine {
 namespace {
 
 struct HostPreferences {
-  PreferenceStore store{Application::GetHost().DataFolder() / "preferences.json"};
+  PreferenceStore store{Application::GetHost().DataFolder() / "preferences.json",
+                        PreferenceStore::Flushing::InTheBackground};
 };
 
 bool Exists(const std::filesystem::path& file) {
@@ -24,11 +30,71 @@ bool Exists(const std::filesystem::path& file) {
   return std::filesystem::exists(file, ignored);
 }
 
+void LogFailure(const IoError& error) {
+  Console::Error(fmt::format("The preferences were not saved: {}", error.what()));
+}
+
 }  // namespace
+
+/// Replaces one file on a thread of its own, with the newest contents it has been handed. What fails is kept for the
+/// store to log, since the log belongs to the main loop.
+class PreferenceStore::Writer {
+ public:
+  explicit Writer(std::filesystem::path file) : _file(std::move(file)) {}
+  ~Writer() { Wait(); }
+
+  void Hand(std::string contents) {
+    const std::scoped_lock lock(_mutex);
+    _waiting = std::move(contents);
+    if (!_thread.joinable()) _thread = std::jthread([this](const std::stop_token& stop) { Work(stop); });
+    _changed.notify_all();
+  }
+
+  void Wait() {
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [&] { return !_waiting && !_isWriting; });
+  }
+
+  std::vector<IoError> TakeFailures() {
+    const std::scoped_lock lock(_mutex);
+    return std::exchange(_failures, {});
+  }
+
+ private:
+  void Work(const std::stop_token& stop) {
+    std::unique_lock lock(_mutex);
+    while (_changed.wait(lock, stop, [&] { return _waiting.has_value(); })) {
+      const std::string contents = *std::exchange(_waiting, std::nullopt);
+      _isWriting = true;
+      lock.unlock();
+      std::optional<IoError> failure;
+      try {
+        Files::ReplaceAtomically(_file, contents);
+      } catch (const IoError& error) {
+        failure = error;
+      }
+      lock.lock();
+      if (failure) _failures.push_back(*failure);
+      _isWriting = false;
+      _changed.notify_all();
+    }
+  }
+
+  const std::filesystem::path _file;
+  std::mutex _mutex;
+  std::condition_variable_any _changed;
+  std::optional<std::string> _waiting;
+  bool _isWriting = false;
+  std::vector<IoError> _failures;
+  // Last, so that the thread ends before what it uses goes.
+  std::jthread _thread;
+};
 
 PreferenceStore& PreferenceStore::Current() { return ProcessState<HostPreferences>().store; }
 
-PreferenceStore::PreferenceStore(std::filesystem::path file) : _file(std::move(file)) {
+PreferenceStore::PreferenceStore(std::filesystem::path file, Flushing flushing)
+    : _file(std::move(file)),
+      _writer(flushing == Flushing::InTheBackground ? std::make_unique<Writer>(_file) : nullptr) {
   Files::RemoveAbandonedTemporaries(_file);
   try {
     if (Exists(_file)) Read();
@@ -45,6 +111,8 @@ PreferenceStore::PreferenceStore(std::filesystem::path file) : _file(std::move(f
   }
 }
 
+PreferenceStore::~PreferenceStore() { WaitForFlush(); }
+
 void PreferenceStore::SetFloat(std::string key, float value) {
   if (!std::isfinite(value)) throw ArgumentError(fmt::format("The preference \"{}\" must be finite.", key));
   _values[std::move(key)] = value;
@@ -55,13 +123,22 @@ void PreferenceStore::Flush() {
   for (const auto& [key, value] : _values) {
     members.emplace_back(key, std::visit([](const auto& held) { return Json(held); }, value));
   }
+  std::string contents = Json(std::move(members)).ToString(true) + "\n";
   try {
     if (_isFileUnreadable && Exists(_file)) KeepFileAside();
     _isFileUnreadable = false;
-    Files::ReplaceAtomically(_file, Json(std::move(members)).ToString(true) + "\n");
+    if (!_writer) return Files::ReplaceAtomically(_file, contents);
   } catch (const IoError& error) {
-    Console::Error(fmt::format("The preferences were not saved: {}", error.what()));
+    return LogFailure(error);
   }
+  _writer->Hand(std::move(contents));
+  for (const IoError& failure : _writer->TakeFailures()) LogFailure(failure);
+}
+
+void PreferenceStore::WaitForFlush() {
+  if (!_writer) return;
+  _writer->Wait();
+  for (const IoError& failure : _writer->TakeFailures()) LogFailure(failure);
 }
 
 void PreferenceStore::Read() {

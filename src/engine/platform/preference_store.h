@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -12,12 +13,23 @@ namespace Engine {
 /// that is missing, or holds another kind of value, gives the default.
 class PreferenceStore {
  public:
-  /// The store in the host's data folder.
+  enum class Flushing {
+    /// `Flush` returns once the file is replaced.
+    AtOnce,
+    /// `Flush` hands the file to a thread of the store's own, so that a slow disk holds up no frame.
+    InTheBackground,
+  };
+
+  /// The store in the host's data folder, which flushes in the background.
   static PreferenceStore& Current();
 
   /// A file that cannot be read is kept aside under another name, with a warning, and the store starts empty. The
   /// temporary files of saves that were killed before they finished are removed.
-  explicit PreferenceStore(std::filesystem::path file);
+  explicit PreferenceStore(std::filesystem::path file, Flushing flushing = Flushing::AtOnce);
+  PreferenceStore(const PreferenceStore&) = delete;
+  PreferenceStore& operator=(const PreferenceStore&) = delete;
+  /// Waits for what was flushed to reach the file.
+  ~PreferenceStore();
 
   bool HasKey(std::string_view key) const { return _values.contains(key); }
   int GetInt(std::string_view key, int fallback = 0) const { return Get(key, fallback); }
@@ -32,10 +44,16 @@ class PreferenceStore {
   void DeleteKey(const std::string& key) { _values.erase(key); }
   void DeleteAll() { _values.clear(); }
 
-  /// Replaces the file atomically. A failure is logged, and leaves the old file and the values as they are.
+  /// Replaces the file atomically. A failure is logged, and leaves the old file and the values as they are. In the
+  /// background a flush that has not begun gives way to the next, and a failure is logged by the next call of `Flush`
+  /// or `WaitForFlush`, or at the end.
   void Flush();
+  /// Returns once what was flushed is in the file, or has failed.
+  void WaitForFlush();
 
  private:
+  class Writer;
+
   template <class T>
   T Get(std::string_view key, T fallback) const {
     const auto found = _values.find(key);
@@ -50,6 +68,7 @@ class PreferenceStore {
   std::filesystem::path _file;
   std::map<std::string, std::variant<int, float, std::string>, std::less<>> _values;
   bool _isFileUnreadable = false;
+  std::unique_ptr<Writer> _writer;
 };
 
 }  // namespace Engine

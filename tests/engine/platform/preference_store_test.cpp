@@ -1,11 +1,17 @@
 #include "engine/platform/preference_store.h"
 
+#include <array>
+#include <chrono>
 #include <csignal>
+#include <cstring>
+#include <future>
 #include <map>
 #include <set>
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -109,6 +115,51 @@ TEST_F(PreferenceStoreTest, AKillDuringAFlushLeavesOneWholeGeneration) {
     lastSeen = survivor.GetInt("first");
   }
   EXPECT_THAT(FileNames(), ElementsAre("preferences.json")) << "a killed writer's temporary file is left";
+}
+
+TEST_F(PreferenceStoreTest, InTheBackgroundAFlushDoesNotWaitForTheDisk) {
+  PreferenceStore store(file, PreferenceStore::Flushing::InTheBackground);
+  store.SetString("text", "old");
+  store.Flush();
+  store.WaitForFlush();
+  // A pipe in the temporary file's place holds the write up until it is read, and then cannot be synced.
+  const std::string temporary = fmt::format("{}.{}.tmp", file.string(), getpid());
+  ASSERT_EQ(mkfifo(temporary.c_str(), 0600), 0) << std::strerror(errno);
+  store.SetString("text", "new");
+
+  auto flushing = std::async(std::launch::async, [&] { store.Flush(); });
+  EXPECT_EQ(flushing.wait_for(std::chrono::seconds(10)), std::future_status::ready) << "the flush waited for the disk";
+  auto reading = std::async(std::launch::async, [&] {
+    const int pipe = open(temporary.c_str(), O_RDONLY);
+    std::string written;
+    std::array<char, 4096> buffer;
+    for (ssize_t count; (count = read(pipe, buffer.data(), buffer.size())) > 0;) written.append(buffer.data(), count);
+    close(pipe);
+    return written;
+  });
+  if (reading.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+    ADD_FAILURE() << "nothing was written";
+    close(open(temporary.c_str(), O_WRONLY | O_NONBLOCK));
+  }
+  EXPECT_THAT(reading.get(), HasSubstr("new"));
+  flushing.get();
+  store.WaitForFlush();
+
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("not saved")));
+  EXPECT_EQ(PreferenceStore(file).GetString("text"), "old");
+  EXPECT_THAT(FileNames(), ElementsAre("preferences.json"));
+}
+
+TEST_F(PreferenceStoreTest, InTheBackgroundTheLastFlushIsInTheFileWhenTheStoreEnds) {
+  {
+    PreferenceStore store(file, PreferenceStore::Flushing::InTheBackground);
+    for (int generation = 1; generation <= 50; ++generation) {
+      store.SetInt("generation", generation);
+      store.Flush();
+    }
+  }
+  EXPECT_EQ(PreferenceStore(file).GetInt("generation"), 50);
+  EXPECT_TRUE(log.TakeErrors().empty());
 }
 
 TEST_F(PreferenceStoreTest, OpeningRemovesOnlyTheTemporariesOfEndedProcesses) {

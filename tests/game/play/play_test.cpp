@@ -141,6 +141,7 @@ bool PlayTest::Reaches(const PhaseId& phase, double maxSeconds) {
 }
 
 Json PlayTest::StoredProgress() const {
+  PreferenceStore::Current().WaitForFlush();
   const PreferenceStore stored(dataFolder.Path() / "preferences.json");
   return Json::Parse(stored.GetString("PlayerStorage", "null"));
 }
