@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 
 #include "engine/platform/files.h"
-#include "engine/platform/preference_store.h"
 #include "sdk/local/event_log.h"
 #include "sdk/services.h"
 #include "support/engine_test.h"
@@ -22,7 +21,6 @@ using testing::StartsWith;
 class LocalServicesTest : public Testing::EngineTest {
  protected:
   std::string Contents(std::string_view file) const {
-    Engine::PreferenceStore::Current().WaitForFlush();
     const auto path = dataFolder.Path() / file;
     return std::filesystem::exists(path) ? Engine::Files::Read(path) : "";
   }

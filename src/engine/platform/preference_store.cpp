@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fmt/core.h>
@@ -30,8 +31,8 @@ bool Exists(const std::filesystem::path& file) {
   return std::filesystem::exists(file, ignored);
 }
 
-void LogFailure(const IoError& error) {
-  Console::Error(fmt::format("The preferences were not saved: {}", error.what()));
+void LogFailure(const std::exception_ptr& error) {
+  Console::Error(fmt::format("The preferences were not saved: {}", MessageOf(error)));
 }
 
 }  // namespace
@@ -55,7 +56,7 @@ class PreferenceStore::Writer {
     _changed.wait(lock, [&] { return !_waiting && !_isWriting; });
   }
 
-  std::vector<IoError> TakeFailures() {
+  std::vector<std::exception_ptr> TakeFailures() {
     const std::scoped_lock lock(_mutex);
     return std::exchange(_failures, {});
   }
@@ -67,14 +68,14 @@ class PreferenceStore::Writer {
       const std::string contents = *std::exchange(_waiting, std::nullopt);
       _isWriting = true;
       lock.unlock();
-      std::optional<IoError> failure;
+      std::exception_ptr failure;
       try {
         Files::ReplaceAtomically(_file, contents);
-      } catch (const IoError& error) {
-        failure = error;
+      } catch (...) {
+        failure = std::current_exception();
       }
       lock.lock();
-      if (failure) _failures.push_back(*failure);
+      if (failure) _failures.push_back(failure);
       _isWriting = false;
       _changed.notify_all();
     }
@@ -85,7 +86,7 @@ class PreferenceStore::Writer {
   std::condition_variable_any _changed;
   std::optional<std::string> _waiting;
   bool _isWriting = false;
-  std::vector<IoError> _failures;
+  std::vector<std::exception_ptr> _failures;
   // Last, so that the thread ends before what it uses goes.
   std::jthread _thread;
 };
@@ -128,17 +129,17 @@ void PreferenceStore::Flush() {
     if (_isFileUnreadable && Exists(_file)) KeepFileAside();
     _isFileUnreadable = false;
     if (!_writer) return Files::ReplaceAtomically(_file, contents);
-  } catch (const IoError& error) {
-    return LogFailure(error);
+  } catch (const IoError&) {
+    return LogFailure(std::current_exception());
   }
   _writer->Hand(std::move(contents));
-  for (const IoError& failure : _writer->TakeFailures()) LogFailure(failure);
+  for (const std::exception_ptr& failure : _writer->TakeFailures()) LogFailure(failure);
 }
 
 void PreferenceStore::WaitForFlush() {
   if (!_writer) return;
   _writer->Wait();
-  for (const IoError& failure : _writer->TakeFailures()) LogFailure(failure);
+  for (const std::exception_ptr& failure : _writer->TakeFailures()) LogFailure(failure);
 }
 
 void PreferenceStore::Read() {

@@ -10,7 +10,8 @@
 namespace Engine {
 
 /// Integers, floats and strings by key, kept in one JSON file. Nothing reaches the file before `Flush`. Reading a key
-/// that is missing, or holds another kind of value, gives the default.
+/// that is missing, or holds another kind of value, gives the default. A file has one store at a time in a process,
+/// since the temporary file of a save is named after the process.
 class PreferenceStore {
  public:
   enum class Flushing {

@@ -70,13 +70,16 @@ void DesktopHost::Present() {
 }
 
 void DesktopHost::WaitForBeat() {
+  // Waking up is always a little late, which must not add up from beat to beat.
+  constexpr std::chrono::milliseconds Oversleep(1);
   std::this_thread::sleep_until(_frameDue);
   SDL_DisplayMode mode{};
   SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(_window.Get()), &mode);
   // Slightly quicker than the display, so that where there is vertical sync it sets the pace. After a late frame the
   // beat starts again from it.
   const std::chrono::duration<double> period(0.98 / std::max(mode.refresh_rate, 60));
-  _frameDue = std::max(_frameDue, Steady::now()) + std::chrono::duration_cast<Steady::duration>(period);
+  const Steady::time_point now = Steady::now();
+  _frameDue = (now - _frameDue < Oversleep ? _frameDue : now) + std::chrono::duration_cast<Steady::duration>(period);
 }
 
 void DesktopHost::PollEvents(std::vector<HostEvent>& events) {

@@ -41,7 +41,9 @@ void LocalAttribution::ForgetMe() {
   PreferenceStore& preferences = PreferenceStore::Current();
   preferences.DeleteKey(AdvertisingIdKey);
   preferences.SetInt(IsForgottenKey, 1);
+  // The id is off the disk before the log says it is forgotten.
   preferences.Flush();
+  preferences.WaitForFlush();
   _log.Erase();
   _log.Append({{"request", "forget_me"}});
 }

@@ -3,6 +3,8 @@
 #include <array>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <future>
 #include <map>
@@ -17,6 +19,7 @@
 
 #include "engine/core/random.h"
 #include "engine/platform/files.h"
+#include "support/engine_test.h"
 #include "support/full_disk.h"
 #include "support/log_capture.h"
 #include "support/temporary_folder.h"
@@ -39,6 +42,11 @@ class PreferenceStoreTest : public testing::Test {
   Testing::TemporaryFolder folder;
   Testing::LogCapture log;
   std::filesystem::path file = folder.Path() / "data" / "preferences.json";
+};
+
+class HostPreferenceStoreTest : public Testing::EngineTest {
+ protected:
+  Testing::LogCapture log;
 };
 
 TEST_F(PreferenceStoreTest, EachKindOfValueComesBackAsItself) {
@@ -117,11 +125,10 @@ TEST_F(PreferenceStoreTest, AKillDuringAFlushLeavesOneWholeGeneration) {
   EXPECT_THAT(FileNames(), ElementsAre("preferences.json")) << "a killed writer's temporary file is left";
 }
 
-TEST_F(PreferenceStoreTest, InTheBackgroundAFlushDoesNotWaitForTheDisk) {
-  PreferenceStore store(file, PreferenceStore::Flushing::InTheBackground);
-  store.SetString("text", "old");
-  store.Flush();
-  store.WaitForFlush();
+/// Has `store`, whose file `file` holds "old" as its text, flush "new" while the disk holds the write up, and expects
+/// the flush not to wait for it.
+void ExpectAFlushNotToWaitForTheDisk(PreferenceStore& store, const std::filesystem::path& file,
+                                     Testing::LogCapture& log) {
   // A pipe in the temporary file's place holds the write up until it is read, and then cannot be synced.
   const std::string temporary = fmt::format("{}.{}.tmp", file.string(), getpid());
   ASSERT_EQ(mkfifo(temporary.c_str(), 0600), 0) << std::strerror(errno);
@@ -138,8 +145,9 @@ TEST_F(PreferenceStoreTest, InTheBackgroundAFlushDoesNotWaitForTheDisk) {
     return written;
   });
   if (reading.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
-    ADD_FAILURE() << "nothing was written";
-    close(open(temporary.c_str(), O_WRONLY | O_NONBLOCK));
+    // Nothing that is still to come could end: the store would wait for the pipe for ever.
+    std::fputs("The flush never began to write.\n", stderr);
+    std::_Exit(EXIT_FAILURE);
   }
   EXPECT_THAT(reading.get(), HasSubstr("new"));
   flushing.get();
@@ -147,7 +155,23 @@ TEST_F(PreferenceStoreTest, InTheBackgroundAFlushDoesNotWaitForTheDisk) {
 
   EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("not saved")));
   EXPECT_EQ(PreferenceStore(file).GetString("text"), "old");
-  EXPECT_THAT(FileNames(), ElementsAre("preferences.json"));
+  EXPECT_FALSE(std::filesystem::exists(temporary));
+}
+
+TEST_F(PreferenceStoreTest, InTheBackgroundAFlushDoesNotWaitForTheDisk) {
+  PreferenceStore store(file, PreferenceStore::Flushing::InTheBackground);
+  store.SetString("text", "old");
+  store.Flush();
+  store.WaitForFlush();
+  ExpectAFlushNotToWaitForTheDisk(store, file, log);
+}
+
+TEST_F(HostPreferenceStoreTest, FlushesInTheBackground) {
+  PreferenceStore& store = PreferenceStore::Current();
+  store.SetString("text", "old");
+  store.Flush();
+  store.WaitForFlush();
+  ExpectAFlushNotToWaitForTheDisk(store, dataFolder.Path() / "preferences.json", log);
 }
 
 TEST_F(PreferenceStoreTest, InTheBackgroundTheLastFlushIsInTheFileWhenTheStoreEnds) {
