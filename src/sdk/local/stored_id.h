@@ -12,7 +12,7 @@ inline std::string StoredId(const std::string& key) {
   Engine::PreferenceStore& preferences = Engine::PreferenceStore::Current();
   if (preferences.GetString(key).empty()) {
     preferences.SetString(key, Engine::Guid::New().ToString());
-    // Saved before it is used, so that it never changes once something has been sent with it.
+    // Saved before it is used, so that it never changes once something has been logged with it.
     preferences.Flush();
     preferences.WaitForFlush();
   }
