@@ -98,6 +98,13 @@ void Atlas::Refill(AtlasDevice& device) {
           {key, entry.usedAt, region.size, device.ReadPixels(*region.texture, origin, region.size + 2), nullptr});
     }
   }
+  // Making a page on the device takes long at a phone's size, so the new pages take over the old ones. What those held
+  // stays beyond the borders of the images put on them, where filtering reaches only by rounding. What was still to be
+  // written to them is written first, so that it cannot land on those images.
+  for (const Page& page : _pages) {
+    device.Upload(*page.texture);
+    refilled._sparePages.push_back(*std::ranges::find(_textures, page.texture, &std::shared_ptr<Texture>::get));
+  }
   *this = std::move(refilled);
   for (Moving& image : moving) {
     const auto [texture, origin] = Allocate(image.size + 2);
@@ -108,6 +115,7 @@ void Atlas::Refill(AtlasDevice& device) {
     }
     SetRegion(image.key, *texture, origin, image.size).usedAt = image.usedAt;
   }
+  _sparePages.clear();
 }
 
 const AtlasRegion* Atlas::Find(Key key) {
@@ -219,7 +227,7 @@ std::pair<Texture*, PixelSize> Atlas::Allocate(PixelSize size) {
     _refill = std::max(_refill, RefillStep::Due);
     return alone();
   }
-  Page& page = _pages.emplace_back(&AddTexture(_pageSize), std::vector<Segment>{{0, 0, _pageSize.x}});
+  Page& page = _pages.emplace_back(&AddPage(), std::vector<Segment>{{0, 0, _pageSize.x}});
   return {page.texture, *Place(page, size)};
 }
 
@@ -269,6 +277,14 @@ std::optional<PixelSize> Atlas::Place(Page& page, PixelSize size) const {
 Texture& Atlas::AddTexture(PixelSize size) {
   _area += int64_t{size.x} * size.y;
   return *_textures.emplace_back(std::make_shared<Texture>(size));
+}
+
+Texture& Atlas::AddPage() {
+  if (_sparePages.empty()) return AddTexture(_pageSize);
+  _area += int64_t{_pageSize.x} * _pageSize.y;
+  _textures.push_back(std::move(_sparePages.back()));
+  _sparePages.pop_back();
+  return *_textures.back();
 }
 
 }  // namespace Engine

@@ -32,9 +32,10 @@ class AtlasDevice {
 /// The sprites and glyphs that have been drawn, on shared pages so that they batch. A page holds about two screens of
 /// images. The atlas fills on demand. It is refilled when it has grown too large, or when its pages are full after
 /// filling for a while, which leaves the images of screens gone by behind: for a frame every region is looked for
-/// again, and then what was looked for is read back from the graphics device and put on new pages, so nothing that is
-/// shown is drawn again. It is emptied when the window's scale changes. Regions are good for one `Generation`. An image
-/// too large for a page has a texture of its own, whose pixels are let go of while it is not drawn.
+/// again, and then what was looked for is read back from the graphics device and put on new pages, which take over the
+/// old ones' storage on the device, so nothing that is shown is drawn again. It is emptied when the window's scale
+/// changes. Regions are good for one `Generation`. An image too large for a page has a texture of its own, whose pixels
+/// are let go of while it is not drawn.
 class Atlas {
  public:
   /// Who asks for an image, and which of its images it is.
@@ -108,12 +109,15 @@ class Atlas {
   OwnTexture* OwnTextureOf(const Texture* texture);
   std::optional<PixelSize> Place(Page& page, PixelSize size) const;
   Texture& AddTexture(PixelSize size);
+  Texture& AddPage();
 
   std::map<Key, Entry> _entries;
   /// Of the images that are being prepared.
   std::map<Key, std::function<Bitmap()>> _preparing;
   std::vector<std::shared_ptr<Texture>> _textures;
   std::vector<Page> _pages;
+  /// During a refill, the pages before it, whose storage on the device the new pages take over.
+  std::vector<std::shared_ptr<Texture>> _sparePages;
   std::vector<OwnTexture> _ownTextures;
   PixelSize _viewport;
   PixelSize _pageSize;

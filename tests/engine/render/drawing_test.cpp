@@ -1,3 +1,4 @@
+#include <GLES3/gl3.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -254,6 +255,9 @@ TEST_F(DrawingTest, AnImageLooksTheSameOnceTheAtlasIsRefilledFromTheDevice) {
   ASSERT_EQ(top, Red);
   ASSERT_EQ(bottom, Blue);
   const Vector2 onPage = halves.GetSprite()->Region(PixelsPerUnit, 1).uv.Min();
+  // Drawn last, the page is still bound.
+  GLint page = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &page);
 
   RunFrames(Atlas::UnusedFrames);
   for (uint64_t row = 0; atlas.TextureCount() == 1; ++row) atlas.Add({-2, row}, Bitmap({1000, 20}));
@@ -266,6 +270,9 @@ TEST_F(DrawingTest, AnImageLooksTheSameOnceTheAtlasIsRefilledFromTheDevice) {
   Draw();
   EXPECT_NE(halves.GetSprite()->Region(PixelsPerUnit, 1).uv.Min(), onPage) << "refilled without the image beside it";
   EXPECT_EQ(atlas.TextureCount(), 1);
+  GLint refilled = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &refilled);
+  EXPECT_EQ(refilled, page) << "the new page takes over the old one's storage on the device";
   EXPECT_EQ(At({200, 225}), top);
   EXPECT_EQ(At({200, 175}), bottom);
   EXPECT_EQ(At({500, 225}), Green);
