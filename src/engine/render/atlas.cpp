@@ -92,7 +92,7 @@ void Atlas::Refill(AtlasDevice& device) {
       // One that waited for the refill in a texture of its own is copied on the device, where it can stay until then.
       moving.push_back({key, entry.usedAt, region.size, {}, *owned});
     } else {
-      // The pages go before the new ones are made, so their images are read back.
+      // The new pages take over the old ones and are written over, so their images are read back first.
       const PixelSize origin = PixelSize(glm::round(region.uv.Min() * Vector2(region.texture->Size()))) - 1;
       moving.push_back(
           {key, entry.usedAt, region.size, device.ReadPixels(*region.texture, origin, region.size + 2), nullptr});

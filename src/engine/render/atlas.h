@@ -25,7 +25,8 @@ class AtlasDevice {
   virtual ~AtlasDevice() = default;
   /// The pixels of a rectangle of the texture, as they are on the device.
   virtual Bitmap ReadPixels(Texture& texture, PixelSize origin, PixelSize size) = 0;
-  /// Puts the texture's pixels on the device ahead of its first use, so that they need not wait in memory.
+  /// Puts the texture's pixels on the device ahead of its first use, so that they need not wait in memory, and writes
+  /// whatever is still to be written to it there.
   virtual void Upload(Texture& texture) = 0;
 };
 

@@ -123,7 +123,7 @@ TEST_F(AtlasTest, APageFullOfImagesOfScreensGoneByIsRefilledWithWhatIsStillShown
   EXPECT_EQ(atlas.TextureCount(), 1) << "and put on a new page with those that waited";
   const AtlasRegion& kept = *atlas.Find({1, 2});
   EXPECT_EQ(kept.size, PixelSize(1000, 190));
-  // The old page is gone, and the new one may lie where it lay.
+  EXPECT_EQ(kept.texture, page) << "the new page takes over the old one";
   EXPECT_EQ(Extent(kept).first, PixelSize(0)) << "first on the new page";
   for (const Atlas::Key key : {Atlas::Key{2, 0}, Atlas::Key{3, 0}}) EXPECT_EQ(atlas.Find(key)->texture, kept.texture);
   EXPECT_EQ(atlas.Find({1, 0}), nullptr) << "what was not looked for is left behind";
