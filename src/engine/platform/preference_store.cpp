@@ -56,9 +56,14 @@ class PreferenceStore::Writer {
     _changed.wait(lock, [&] { return !_waiting && !_isWriting; });
   }
 
-  std::vector<std::exception_ptr> TakeFailures() {
-    const std::scoped_lock lock(_mutex);
-    return std::exchange(_failures, {});
+  /// Logs what has failed since last asked, on the caller's thread.
+  void LogFailures() {
+    std::vector<std::exception_ptr> failures;
+    {
+      const std::scoped_lock lock(_mutex);
+      failures = std::exchange(_failures, {});
+    }
+    for (const std::exception_ptr& failure : failures) LogFailure(failure);
   }
 
  private:
@@ -133,13 +138,13 @@ void PreferenceStore::Flush() {
     return LogFailure(std::current_exception());
   }
   _writer->Hand(std::move(contents));
-  for (const std::exception_ptr& failure : _writer->TakeFailures()) LogFailure(failure);
+  _writer->LogFailures();
 }
 
 void PreferenceStore::WaitForFlush() {
   if (!_writer) return;
   _writer->Wait();
-  for (const std::exception_ptr& failure : _writer->TakeFailures()) LogFailure(failure);
+  _writer->LogFailures();
 }
 
 void PreferenceStore::Read() {
