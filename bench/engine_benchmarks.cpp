@@ -58,15 +58,23 @@ void ReferenceFrameDrawn(benchmark::State& state) {
   // The whole scene fits on one page of the atlas, which is still bound.
   GLint atlas = 0;
   glGetIntegerv(GL_TEXTURE_BINDING_2D, &atlas);
-  const auto quads = ShownQuads();
-  const BareBatch bare(quads, atlas);
+  BareBatch bare(atlas);
   const auto drawBare = [&] {
     bare.Draw();
     Application::GetHost().GetDisplay()->Present();
   };
+  size_t quads = 0;
   Compare(
-      state, 1.2, [&] { return TimeOf(Frames, [&] { scene.RunFrame(); }); }, [&] { return TimeOf(Frames, drawBare); });
-  state.counters["quads"] = static_cast<double>(quads.size()) / 4;
+      state, 1.2, [&] { return TimeOf(Frames, [&] { scene.RunFrame(); }); },
+      [&] {
+        // What the scene shows now, untimed: sparks that cross the window's edge have the driver clip them, and one
+        // moment may have none.
+        auto shown = ShownQuads();
+        quads = std::max(quads, shown.size() / 4);
+        bare.SetVertices(std::move(shown));
+        return TimeOf(Frames, drawBare);
+      });
+  state.counters["most quads"] = static_cast<double>(quads);
   state.counters["calls"] = Graphics::DrawCallCount();
 }
 BENCHMARK(ReferenceFrameDrawn)->Iterations(100)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -35,7 +35,7 @@ void SetAttribute(GLuint location, GLint dimension, GLenum type, size_t offset) 
 
 }  // namespace
 
-BareBatch::BareBatch(std::vector<Vertex> vertices, GLuint texture) : _vertices(std::move(vertices)), _texture(texture) {
+BareBatch::BareBatch(GLuint texture) : _texture(texture) {
   AddShader(GL_VERTEX_SHADER, VertexShader);
   AddShader(GL_FRAGMENT_SHADER, FragmentShader);
   glLinkProgram(_program);
@@ -43,21 +43,28 @@ BareBatch::BareBatch(std::vector<Vertex> vertices, GLuint texture) : _vertices(s
   glGetProgramiv(_program, GL_LINK_STATUS, &isLinked);
   if (!isLinked) throw std::runtime_error("The bare shader does not compile.");
 
-  std::vector<GLuint> indices;
-  for (GLuint first = 0; first < _vertices.size(); first += 4) {
-    indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-  }
   glGenVertexArrays(1, &_array);
   glGenBuffers(2, _buffers.data());
   glBindVertexArray(_array);
   glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[1]);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(indices))), indices.data(), GL_STATIC_DRAW);
   SetAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
   SetAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
   SetAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void BareBatch::SetVertices(std::vector<Vertex> vertices) {
+  _vertices = std::move(vertices);
+  if (_vertices.size() / 4 <= _indexedQuads) return;
+  _indexedQuads = _vertices.size() / 4;
+  std::vector<GLuint> indices;
+  for (GLuint first = 0; first < _vertices.size(); first += 4) {
+    indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+  }
+  glBindVertexArray(_array);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[1]);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(indices))), indices.data(), GL_STATIC_DRAW);
 }
 
 BareBatch::~BareBatch() {

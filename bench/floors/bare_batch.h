@@ -19,19 +19,22 @@ class BareBatch {
     std::array<uint8_t, 4> color;
   };
 
-  /// Four vertices make a quad.
-  BareBatch(std::vector<Vertex> vertices, GLuint texture);
+  explicit BareBatch(GLuint texture);
   BareBatch(const BareBatch&) = delete;
   BareBatch& operator=(const BareBatch&) = delete;
   ~BareBatch();
 
   /// Clears the window, sends the vertices and draws them.
   void Draw() const;
+  /// The quads to draw from now on; four vertices make a quad.
+  void SetVertices(std::vector<Vertex> vertices);
 
  private:
   void AddShader(GLenum stage, const char* source) const;
 
   std::vector<Vertex> _vertices;
+  /// How many quads the indices reach.
+  size_t _indexedQuads = 0;
   GLuint _texture;
   GLuint _program = glCreateProgram();
   GLuint _array = 0;

@@ -53,7 +53,7 @@ int Run(bool drawsQuads) {
   }
 
   std::optional<BareBatch> batch;
-  if (drawsQuads) batch.emplace(ReferenceQuads(), WhiteTexture());
+  if (drawsQuads) batch.emplace(WhiteTexture()).SetVertices(ReferenceQuads());
   while (!SDL_QuitRequested()) {
     batch ? batch->Draw() : glClear(GL_COLOR_BUFFER_BIT);
     SDL_GL_SwapWindow(window);
