@@ -94,8 +94,7 @@ void Draw(Frame& frame, const Viewport& viewport) {
   Collect(screen, ViewOfScreen(viewport));
   CollectLabels(frame, screen);
   device.Clear(viewport, cameras.empty() ? Color::Black() : cameras.front()->background);
-  frame.drawCalls = 0;
-  for (const DrawList& list : frame.lists) frame.drawCalls += device.Draw(list);
+  frame.drawCalls = device.Draw(frame.lists);
 
   // The first frame is left quick, so that something is on the screen soon.
   if (frame.isPreparing && ++frame.drawnCount > 1) {

@@ -149,17 +149,20 @@ void GlDevice::Clear(const Viewport& viewport, Color background) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
-int GlDevice::Draw(const DrawList& list) {
-  _hasDepth = false;
-  _hasStencil = false;
-  UploadQuads(list.Vertices());
+int GlDevice::Draw(std::span<const DrawList> lists) {
+  UploadQuads(lists);
   int calls = 0;
-  for (auto rest = list.Batches(); !rest.empty(); ++calls) {
-    const auto run = FirstRun(rest);
-    rest = rest.subspan(run.size());
-    const DrawList::Batch batch = run.size() == 1 ? run.front() : Join(run);
-    SetRenderState(batch);
-    batch.mesh ? DrawMesh(batch, list.GetView()) : DrawQuads(batch, list.GetView());
+  for (int listStart = 0; const DrawList& list : lists) {
+    _hasDepth = false;
+    _hasStencil = false;
+    for (auto rest = list.Batches(); !rest.empty(); ++calls) {
+      const auto run = FirstRun(rest);
+      rest = rest.subspan(run.size());
+      const DrawList::Batch batch = run.size() == 1 ? run.front() : Join(run);
+      SetRenderState(batch);
+      batch.mesh ? DrawMesh(batch, list.GetView()) : DrawQuads(batch, list.GetView(), listStart);
+    }
+    listStart += static_cast<int>(list.Vertices().size() / 4);
   }
   return calls;
 }
@@ -187,14 +190,23 @@ DrawList::Batch GlDevice::Join(std::span<const DrawList::Batch> batches) {
   return joined;
 }
 
-void GlDevice::UploadQuads(std::span<const QuadVertex> vertices) {
-  if (vertices.empty()) return;
+void GlDevice::UploadQuads(std::span<const DrawList> lists) {
+  size_t count = 0;
+  for (const DrawList& list : lists) count += list.Vertices().size();
+  if (count == 0) return;
   glBindVertexArray(_quadArray);
   glBindBuffer(GL_ARRAY_BUFFER, _buffers[QuadVertices]);
-  glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(vertices)), vertices.data(), GL_STREAM_DRAW);
-  if (vertices.size() / 4 <= _quadCapacity) return;
+  // One storage for the whole frame: new storage between two calls has the driver redo part of its work for the first.
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(QuadVertex)), nullptr, GL_STREAM_DRAW);
+  for (size_t offset = 0; const DrawList& list : lists) {
+    const auto bytes = std::as_bytes(list.Vertices());
+    if (bytes.empty()) continue;
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset), std::ssize(bytes), bytes.data());
+    offset += bytes.size();
+  }
+  if (count / 4 <= _quadCapacity) return;
 
-  _quadCapacity = std::max<size_t>(1024, vertices.size() / 2);
+  _quadCapacity = std::max<size_t>(1024, count / 2);
   std::vector<GLuint> indices;
   for (GLuint first = 0; first < _quadCapacity * 4; first += 4) {
     indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
@@ -202,11 +214,11 @@ void GlDevice::UploadQuads(std::span<const QuadVertex> vertices) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(indices))), indices.data(), GL_STATIC_DRAW);
 }
 
-void GlDevice::DrawQuads(const DrawList::Batch& batch, const View& view) {
+void GlDevice::DrawQuads(const DrawList::Batch& batch, const View& view, int listStart) {
   SetUniforms(QuadProgram(batch.stencil.operation != StencilOperation::Keep), batch, view);
   glBindVertexArray(_quadArray);
   glDrawElements(GL_TRIANGLES, batch.quadCount * 6, GL_UNSIGNED_INT,
-                 BufferOffset(batch.firstQuad * 6 * sizeof(GLuint)));
+                 BufferOffset((listStart + batch.firstQuad) * 6 * sizeof(GLuint)));
 }
 
 void GlDevice::DrawMesh(const DrawList::Batch& batch, const View& view) {

@@ -19,8 +19,9 @@ class GlDevice final : public AtlasDevice {
   ~GlDevice() override;
 
   void Clear(const Viewport& viewport, Color background);
-  /// Meshes that follow each other and are drawn alike share a call. Returns the number of calls.
-  int Draw(const DrawList& list);
+  /// Draws the lists in order, each over those before it. Meshes that follow each other and are drawn alike share a
+  /// call. Returns the number of calls.
+  int Draw(std::span<const DrawList> lists);
 
   /// Compiles the next of its own programs and those that the list names, and gives true, or else lets the compiler go
   /// and gives false. A listed program, and its own for masks, is kept as the driver's binary, where the driver gives
@@ -53,8 +54,10 @@ class GlDevice final : public AtlasDevice {
     GlProgram::Binary binary;
   };
 
-  void UploadQuads(std::span<const QuadVertex> vertices);
-  void DrawQuads(const DrawList::Batch& batch, const View& view);
+  /// Sends the quads of all the lists, one list after another.
+  void UploadQuads(std::span<const DrawList> lists);
+  /// `listStart` is the quad at which the batch's list begins among all the lists' quads.
+  void DrawQuads(const DrawList::Batch& batch, const View& view, int listStart);
   /// Good until the next call.
   DrawList::Batch Join(std::span<const DrawList::Batch> batches);
   void DrawMesh(const DrawList::Batch& batch, const View& view);
