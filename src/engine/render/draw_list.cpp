@@ -28,7 +28,8 @@ void DrawList::Add(const Quad& quad) {
         {.stencil = _stencil, .texture = quad.texture, .firstQuad = static_cast<int>(_vertices.size() / 4)});
   }
   ++_batches.back().quadCount;
-  _vertices.insert(_vertices.end(), quad.corners.begin(), quad.corners.end());
+  // One by one, which costs less than inserting the four as a range; a frame adds hundreds of quads.
+  for (const QuadVertex& corner : quad.corners) _vertices.push_back(corner);
 }
 
 void DrawList::Add(std::span<const Quad> quads) {
