@@ -274,17 +274,18 @@ std::optional<PixelSize> Atlas::Place(Page& page, PixelSize size) const {
   return best;
 }
 
-Texture& Atlas::AddTexture(PixelSize size) {
-  _area += int64_t{size.x} * size.y;
-  return *_textures.emplace_back(std::make_shared<Texture>(size));
+Texture& Atlas::AddTexture(PixelSize size) { return AddTexture(std::make_shared<Texture>(size)); }
+
+Texture& Atlas::AddTexture(std::shared_ptr<Texture> texture) {
+  _area += int64_t{texture->Size().x} * texture->Size().y;
+  return *_textures.emplace_back(std::move(texture));
 }
 
 Texture& Atlas::AddPage() {
   if (_sparePages.empty()) return AddTexture(_pageSize);
-  _area += int64_t{_pageSize.x} * _pageSize.y;
-  _textures.push_back(std::move(_sparePages.back()));
+  std::shared_ptr<Texture> spare = std::move(_sparePages.back());
   _sparePages.pop_back();
-  return *_textures.back();
+  return AddTexture(std::move(spare));
 }
 
 }  // namespace Engine

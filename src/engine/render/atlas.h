@@ -110,6 +110,8 @@ class Atlas {
   OwnTexture* OwnTextureOf(const Texture* texture);
   std::optional<PixelSize> Place(Page& page, PixelSize size) const;
   Texture& AddTexture(PixelSize size);
+  Texture& AddTexture(std::shared_ptr<Texture> texture);
+  /// A spare page during a refill, or else a new one.
   Texture& AddPage();
 
   std::map<Key, Entry> _entries;
