@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cstdint>
+#include <tuple>
 
 #include "engine/core/clock.h"
 #include "engine/core/process_state.h"
@@ -52,6 +54,9 @@ void Atlas::BeginFrame(PixelSize viewport, AtlasDevice& device) {
         keptUntil > Clock::FrameCount() && texture->LastDrawn() < keptUntil - PreparedFrames;
     if (!isWaitingToBeShown) texture->UnloadIfUnused(Clock::FrameCount() - UnusedFrames);
   }
+  std::erase_if(_preparing, [](const auto& preparing) {
+    return preparing.second.padded && preparing.second.keptUntil < Clock::FrameCount();
+  });
   // What was prepared waits for the refill, which makes room for it.
   if (_refill == RefillStep::None) AddPrepared(device);
   if (_refill == RefillStep::LookingAgain) return Refill(device);
@@ -71,6 +76,8 @@ void Atlas::Refill(AtlasDevice& device) {
     PixelSize size;
     Bitmap pixels;
     std::shared_ptr<Texture> from;
+    /// Where it comes in the frame that looked for what is drawn; those kept for their first use come last.
+    uint64_t order;
   };
   Atlas refilled(_viewport, _generation + 1);
   refilled._preparing = std::move(_preparing);
@@ -80,6 +87,7 @@ void Atlas::Refill(AtlasDevice& device) {
   for (auto& [key, entry] : _entries) {
     if (entry.usedAt < _lookingSince) continue;
     const AtlasRegion& region = entry.region;
+    const uint64_t order = entry.lookedForIn >= _lookingSince ? entry.lookup : UINT64_MAX;
     const auto owned = std::ranges::find(_textures, region.texture, &std::shared_ptr<Texture>::get);
     const OwnTexture* own = OwnTextureOf(region.texture);
     if (own && !refilled.FitsAPage(region.size + 2)) {
@@ -90,22 +98,26 @@ void Atlas::Refill(AtlasDevice& device) {
       refilled._entries.emplace(key, entry);
     } else if (own) {
       // One that waited for the refill in a texture of its own is copied on the device, where it can stay until then.
-      moving.push_back({key, entry.usedAt, region.size, {}, *owned});
+      moving.push_back({key, entry.usedAt, region.size, {}, *owned, order});
     } else {
       // The new pages take over the old ones and are written over, so their images are read back first.
       const PixelSize origin = PixelSize(glm::round(region.uv.Min() * Vector2(region.texture->Size()))) - 1;
-      moving.push_back(
-          {key, entry.usedAt, region.size, device.ReadPixels(*region.texture, origin, region.size + 2), nullptr});
+      moving.push_back({key, entry.usedAt, region.size, device.ReadPixels(*region.texture, origin, region.size + 2),
+                        nullptr, order});
     }
   }
   // Making a page on the device takes long at a phone's size, so the new pages take over the old ones. What those held
   // stays beyond the borders of the images put on them, where filtering reaches only by rounding. What was still to be
   // written to them is written first, so that it cannot land on those images.
+  refilled._sparePages = std::move(_sparePages);
   for (const Page& page : _pages) {
     device.Upload(*page.texture);
     refilled._sparePages.push_back(*std::ranges::find(_textures, page.texture, &std::shared_ptr<Texture>::get));
   }
   *this = std::move(refilled);
+  // They are put where they would be had they been drawn anew in that frame.
+  std::ranges::sort(
+      moving, [](const Moving& a, const Moving& b) { return std::tie(a.order, a.key) < std::tie(b.order, b.key); });
   for (Moving& image : moving) {
     const auto [texture, origin] = Allocate(image.size + 2);
     if (image.from) {
@@ -123,15 +135,17 @@ const AtlasRegion* Atlas::Find(Key key) {
   if (found == _entries.end()) return nullptr;
   // An image that was prepared is kept for its first use, and from then on like any other.
   found->second.usedAt = Clock::FrameCount();
+  LookedFor(found->second);
   return &found->second.region;
 }
 
 const AtlasRegion& Atlas::Add(Key key, const Bitmap& bitmap) { return AddPadded(key, PrepareForPage(bitmap)); }
 
 const AtlasRegion& Atlas::Add(Key key, const std::function<Bitmap()>& draw) {
-  _preparing.erase(key);
-  std::optional<Bitmap> prepared = Rasteriser::Current().Take(key);
-  return AddPadded(key, prepared ? std::move(*prepared) : PrepareForPage(draw()), &draw);
+  std::optional<Bitmap> padded;
+  if (auto preparing = _preparing.extract(key)) padded = std::move(preparing.mapped().padded);
+  if (!padded) padded = Rasteriser::Current().Take(key);
+  return AddPadded(key, padded ? std::move(*padded) : PrepareForPage(draw()), &draw);
 }
 
 const AtlasRegion& Atlas::AddPadded(Key key, Bitmap padded, const std::function<Bitmap()>* draw) {
@@ -150,13 +164,24 @@ const AtlasRegion& Atlas::AddPadded(Key key, Bitmap padded, const std::function<
 Atlas::Entry& Atlas::SetRegion(Key key, Texture& texture, PixelSize origin, PixelSize size) {
   const Vector2 extent = texture.Size();
   const AtlasRegion region{&texture, {Vector2(origin + 1) / extent, Vector2(size) / extent}, size};
-  return _entries[key] = {region, Clock::FrameCount()};
+  Entry& entry = _entries[key] = {region, Clock::FrameCount()};
+  LookedFor(entry);
+  return entry;
+}
+
+void Atlas::LookedFor(Entry& entry) {
+  if (entry.lookedForIn == Clock::FrameCount()) return;
+  entry.lookedForIn = Clock::FrameCount();
+  entry.lookup = ++_lookups;
 }
 
 void Atlas::Prepare(Key key, std::function<Bitmap()> work, std::function<Bitmap()> draw) {
   const auto found = _entries.find(key);
   if (found != _entries.end()) KeepForFirstUse(found->second);
-  if (_preparing.contains(key)) return;
+  if (const auto preparing = _preparing.find(key); preparing != _preparing.end()) {
+    preparing->second.keptUntil = Clock::FrameCount() + PreparedFrames;
+    return;
+  }
   if (found != _entries.end()) {
     // A texture of its own that has let go of its pixels has them made again.
     const Texture& texture = *found->second.region.texture;
@@ -165,7 +190,7 @@ void Atlas::Prepare(Key key, std::function<Bitmap()> work, std::function<Bitmap(
     // Pages that have been filling for a while hold screens gone by, which the screen to come is better without.
     _refill = std::max(_refill, RefillStep::Due);
   }
-  _preparing.emplace(key, std::move(draw));
+  _preparing.emplace(key, Preparing{std::move(draw), std::nullopt, Clock::FrameCount() + PreparedFrames});
   Rasteriser::Current().Request(key, [work = std::move(work)] { return PrepareForPage(work()); });
 }
 
@@ -173,20 +198,37 @@ void Atlas::AddPrepared(AtlasDevice& device) {
   // Pictures that arrive together go to the device over several frames, so that no frame is held up. Once the pages
   // are due to be refilled, the rest wait for the room that the refill makes.
   const auto until = std::chrono::steady_clock::now() + UploadTime;
+  if (std::exchange(_isRoomToCheck, false) && _sparePages.empty() && !HasRoomForWaiting()) {
+    // The page that the images waiting need is made on the device now: at a phone's size that takes long, and the
+    // frame that first draws them has enough to do.
+    device.Upload(*_sparePages.emplace_back(std::make_shared<Texture>(_pageSize)));
+    return;
+  }
   do {
     std::vector<Rasteriser::Finished> next = Rasteriser::Current().TakeFinished(1);
     if (next.empty()) return;
     auto& [key, padded] = next.front();
-    const auto draw = _preparing.extract(key);
-    if (draw.empty()) continue;
+    const auto preparing = _preparing.find(key);
+    if (preparing == _preparing.end()) continue;
     if (const auto found = _entries.find(key); found != _entries.end()) {
+      _preparing.erase(preparing);
       Texture& texture = *found->second.region.texture;
       if (texture.HasPixels() || texture.Size() != padded.size) continue;
       texture.SetPixels(std::move(padded));
       device.Upload(texture);
       continue;
     }
-    device.Upload(*AddPadded(key, std::move(padded), &draw.mapped()).texture);
+    // One for the pages waits for its first use, which places it among the images of the frame that draws it, as if
+    // it had been drawn there. Where an image lies on a page changes how filtering rounds at its edges, so a screen
+    // looks the same whether its images were prepared or not.
+    if (FitsAPage(padded.size)) {
+      preparing->second.padded = std::move(padded);
+      _isRoomToCheck = true;
+      continue;
+    }
+    const std::function<Bitmap()> draw = std::move(preparing->second.draw);
+    _preparing.erase(preparing);
+    device.Upload(*AddPadded(key, std::move(padded), &draw).texture);
     KeepForFirstUse(_entries.at(key));
   } while (_refill == RefillStep::None && std::chrono::steady_clock::now() < until);
 }
@@ -195,6 +237,16 @@ void Atlas::KeepForFirstUse(Entry& entry) {
   const int64_t keptUntil = Clock::FrameCount() + PreparedFrames;
   entry.usedAt = std::max(entry.usedAt, keptUntil);
   if (OwnTexture* own = OwnTextureOf(entry.region.texture)) own->keptUntil = keptUntil;
+}
+
+bool Atlas::HasRoomForWaiting() const {
+  std::vector<Page> pages = _pages;
+  for (const auto& [key, preparing] : _preparing) {
+    if (!preparing.padded || preparing.padded->size.y > _pageSize.x / 4) continue;
+    const PixelSize size = preparing.padded->size;
+    if (std::ranges::none_of(pages, [&](Page& page) { return Place(page, size).has_value(); })) return false;
+  }
+  return true;
 }
 
 AtlasRegion Atlas::White() {
@@ -210,6 +262,7 @@ Atlas::OwnTexture* Atlas::OwnTextureOf(const Texture* texture) {
 bool Atlas::FitsAPage(PixelSize size) const { return size.x <= _pageSize.x && size.y <= _pageSize.x / 3; }
 
 std::pair<Texture*, PixelSize> Atlas::Allocate(PixelSize size) {
+  _isRoomToCheck = true;
   const auto alone = [&]() -> std::pair<Texture*, PixelSize> {
     Texture& texture = AddTexture(size);
     _ownTextures.push_back({&texture});

@@ -33,8 +33,9 @@ class AtlasDevice {
 /// The sprites and glyphs that have been drawn, on shared pages so that they batch. A page holds about two screens of
 /// images. The atlas fills on demand. It is refilled when it has grown too large, or when its pages are full after
 /// filling for a while, which leaves the images of screens gone by behind: for a frame every region is looked for
-/// again, and then what was looked for is read back from the graphics device and put on new pages, which take over the
-/// old ones' storage on the device, so nothing that is shown is drawn again. It is emptied when the window's scale
+/// again, and then what was looked for is read back from the graphics device and put on new pages in the order it was
+/// first looked for, as if drawn anew; the new pages take over the old ones' storage on the device, so nothing that is
+/// shown is drawn again. It is emptied when the window's scale
 /// changes. Regions are good for one `Generation`. An image too large for a page has a texture of its own, whose pixels
 /// are let go of while it is not drawn.
 class Atlas {
@@ -60,10 +61,12 @@ class Atlas {
   /// The same for an image that `draw` can make again, once it has been let go of. One that was prepared is waited
   /// for instead.
   const AtlasRegion& Add(Key key, const std::function<Bitmap()>& draw);
-  /// Has the rasteriser's thread make the image with `work`, to be added ahead of its first use, unless it is on its
-  /// way, or here already, where it is then kept for that use; a texture of its own that has let go of its pixels has
-  /// them made again. `draw` is as for `Add`. Pages that have been filling for a while are refilled first, so that the
-  /// images of screens gone by make room for it.
+  /// Has the rasteriser's thread make the image with `work` ahead of its first use, unless it is on its way, or here
+  /// already, where it is then kept for that use; a texture of its own that has let go of its pixels has them made
+  /// again. An image with a texture of its own is added once it is made. One for the pages waits in memory, and is put
+  /// on them by its first use, as if drawn then; the storage of a page that it will need is made ready on the device.
+  /// `draw` is as for `Add`. Pages that have been filling for a while are refilled first, so that the images of screens
+  /// gone by make room for it.
   void Prepare(Key key, std::function<Bitmap()> work, std::function<Bitmap()> draw);
   /// A region that is white all over.
   AtlasRegion White();
@@ -86,6 +89,17 @@ class Atlas {
     /// The frame in which it was last looked for or added; for an image that was prepared, a while after, so that
     /// refills keep it until it is first looked for.
     int64_t usedAt;
+    /// The last frame that looked for it or added it, and how many times one was first looked for or added in a frame
+    /// until then; a refill goes by these.
+    int64_t lookedForIn = -1;
+    uint64_t lookup = 0;
+  };
+  /// An image that the rasteriser is making, or that is made and waits for its first use.
+  struct Preparing {
+    std::function<Bitmap()> draw;
+    /// Inside its border, with its alpha premultiplied.
+    std::optional<Bitmap> padded;
+    int64_t keptUntil;
   };
   struct OwnTexture {
     Texture* texture;
@@ -98,6 +112,7 @@ class Atlas {
   void Refill(AtlasDevice& device);
   /// For an image of that size inside its border at `origin`.
   Entry& SetRegion(Key key, Texture& texture, PixelSize origin, PixelSize size);
+  void LookedFor(Entry& entry);
   /// For an image inside its border, whose alpha is premultiplied. `draw` makes it again, without the border.
   const AtlasRegion& AddPadded(Key key, Bitmap padded, const std::function<Bitmap()>* draw = nullptr);
   /// Adds what the rasteriser has made.
@@ -105,6 +120,8 @@ class Atlas {
   /// Keeps an image that is about to be shown through refills, and its texture's pixels, until it is first looked for
   /// or a while has passed.
   void KeepForFirstUse(Entry& entry);
+  /// Whether the pages have room for the images that wait for their first use.
+  bool HasRoomForWaiting() const;
   std::pair<Texture*, PixelSize> Allocate(PixelSize size);
   bool FitsAPage(PixelSize size) const;
   OwnTexture* OwnTextureOf(const Texture* texture);
@@ -115,11 +132,11 @@ class Atlas {
   Texture& AddPage();
 
   std::map<Key, Entry> _entries;
-  /// Of the images that are being prepared.
-  std::map<Key, std::function<Bitmap()>> _preparing;
+  std::map<Key, Preparing> _preparing;
   std::vector<std::shared_ptr<Texture>> _textures;
   std::vector<Page> _pages;
-  /// During a refill, the pages before it, whose storage on the device the new pages take over.
+  /// Storage on the device that new pages take over: during a refill, that of the pages before it; else, ahead of the
+  /// frame that will need it, a page's worth for the images that wait for their first use.
   std::vector<std::shared_ptr<Texture>> _sparePages;
   std::vector<OwnTexture> _ownTextures;
   PixelSize _viewport;
@@ -129,6 +146,10 @@ class Atlas {
   int64_t _filledSince;
   RefillStep _refill = RefillStep::None;
   int64_t _lookingSince = 0;
+  /// Of images first looked for or added in a frame.
+  uint64_t _lookups = 0;
+  /// Whether images have been placed or have come to wait for their first use since the room was last checked.
+  bool _isRoomToCheck = false;
   uint32_t _generation;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/render/rasteriser.h"
 #include "support/engine_test.h"
 
 namespace Engine {
@@ -34,15 +35,24 @@ class AtlasTest : public Testing::EngineTest {
   Device device;
 
   /// After a while, adds rows of images owned by 11 and on until they take a new texture, and goes on to the refill
-  /// that this brings about.
-  void Refill() {
+  /// that this brings about; `lookFor` is the frame that looks for what is drawn.
+  void Refill(const std::function<void()>& lookFor = {}) {
     RunFrames(Atlas::UnusedFrames);
     const int textures = atlas.TextureCount();
     for (uint64_t row = 0; atlas.TextureCount() == textures; ++row) atlas.Add({++_owner, row}, Bitmap({1000, 60}));
     for (int frame = 0; frame < 2; ++frame) {
       RunFrames();
       atlas.BeginFrame(Window, device);
+      if (frame == 0 && lookFor) lookFor();
     }
+  }
+
+  /// Until the rasteriser has handed over all it was asked for.
+  [[nodiscard]] bool RunUntilPrepared() {
+    return RunUntilThreaded([&] {
+      atlas.BeginFrame(Window, device);
+      return Rasteriser::Current().IsIdle();
+    });
   }
 
   /// Four rows that leave a page no room.
@@ -136,24 +146,79 @@ TEST_F(AtlasTest, APageFullOfImagesOfScreensGoneByIsRefilledWithWhatIsStillShown
   EXPECT_EQ(atlas.Generation(), generation + 2);
 }
 
-TEST_F(AtlasTest, APreparedImageIsAddedAheadAndKeptThroughARefillUntilItIsShown) {
+TEST_F(AtlasTest, ARefillPutsImagesWhereTheyWouldLieHadItsFrameDrawnThemAnew) {
+  const PixelSize sizes[] = {{300, 100}, {100, 200}, {500, 50}};
+  for (uint64_t i = 0; i < 3; ++i) atlas.Add({5, i}, Bitmap(sizes[i]));
+  Refill([&] {
+    for (const uint64_t i : {2, 0, 2, 1}) atlas.Find({5, i});
+  });
+  ASSERT_EQ(atlas.Find({11, 0}), nullptr) << "refilled";
+
+  Atlas drawnAnew(Window);
+  for (const uint64_t i : {2, 0, 1}) {
+    EXPECT_EQ(Extent(*atlas.Find({5, i})), Extent(drawnAnew.Add({5, i}, Bitmap(sizes[i])))) << i;
+  }
+}
+
+TEST_F(AtlasTest, APreparedImageForThePagesWaitsToBePlacedByItsFirstUse) {
+  const PixelSize sizes[] = {{300, 100}, {100, 200}, {500, 50}};
+  for (uint64_t i = 0; i < 3; ++i) atlas.Prepare({5, i}, [size = sizes[i]] { return Bitmap(size); }, {});
+  ASSERT_TRUE(RunUntilPrepared());
+  atlas.BeginFrame(Window, device);
+  EXPECT_EQ(atlas.TextureCount(), 0) << "nothing is placed yet";
+  ASSERT_EQ(device.uploaded.size(), 1);
+  Texture* readied = device.uploaded.front();
+  EXPECT_EQ(readied->Size(), Page) << "the storage of the page that they need is made ready";
+
+  Atlas drawnThen(Window);
+  for (const uint64_t i : {2, 0, 1}) {
+    bool isDrawnHere = false;
+    const AtlasRegion& region = atlas.Add({5, i}, [&] {
+      isDrawnHere = true;
+      return Bitmap(sizes[i]);
+    });
+    EXPECT_FALSE(isDrawnHere) << i;
+    EXPECT_EQ(region.texture, readied) << i;
+    EXPECT_EQ(Extent(region), Extent(drawnThen.Add({5, i}, Bitmap(sizes[i])))) << "placed in the order used: " << i;
+  }
+}
+
+TEST_F(AtlasTest, AnImageWaitingForItsFirstUseOutlivesARefillButNotItsTime) {
+  const auto drawHere = [] { return Bitmap({10, 10}); };
+  atlas.Add({1, 0}, Bitmap({10, 10}));
+  atlas.Prepare({5, 0}, [] { return Bitmap({7, 7}); }, drawHere);
+  ASSERT_TRUE(RunUntilPrepared());
+  Refill();
+  ASSERT_EQ(atlas.Find({11, 0}), nullptr) << "refilled";
+  EXPECT_EQ(atlas.Add({5, 0}, drawHere).size, PixelSize(7, 7)) << "the prepared image";
+
+  atlas.Prepare({5, 1}, [] { return Bitmap({7, 7}); }, drawHere);
+  ASSERT_TRUE(RunUntilPrepared());
+  RunFrames(Atlas::PreparedFrames + 1);
+  atlas.BeginFrame(Window, device);
+  EXPECT_EQ(atlas.Add({5, 1}, drawHere).size, PixelSize(10, 10)) << "drawn here, once the prepared one was let go of";
+}
+
+TEST_F(AtlasTest, APreparedImageWithATextureOfItsOwnIsAddedAheadAndKeptThroughARefillUntilItIsShown) {
   bool isDrawnHere = false;
   const auto drawHere = [&] {
     isDrawnHere = true;
     return Bitmap({10, 10});
   };
-  atlas.Prepare({5, 0}, [] { return Bitmap({100, 100}); }, drawHere);
+  atlas.Add({1, 0}, Bitmap({10, 10}));
+  atlas.Prepare({5, 0}, [] { return Bitmap({400, 400}); }, drawHere);
   ASSERT_TRUE(RunUntilThreaded([&] {
     atlas.BeginFrame(Window, device);
-    return atlas.TextureCount() == 1;
+    return atlas.TextureCount() == 2;
   }));
   ASSERT_EQ(device.uploaded.size(), 1) << "it does not wait in memory";
 
   Refill();
   EXPECT_EQ(atlas.Find({11, 0}), nullptr) << "refilled";
   ASSERT_NE(atlas.Find({5, 0}), nullptr) << "though nothing looked for it";
-  EXPECT_EQ(atlas.Find({5, 0})->size, PixelSize(100, 100));
+  EXPECT_EQ(atlas.Find({5, 0})->size, PixelSize(400, 400));
   EXPECT_FALSE(isDrawnHere);
+  atlas.Add({1, 1}, Bitmap({10, 10}));
   Refill();
   EXPECT_EQ(atlas.Find({5, 0}), nullptr) << "once it was looked for, it is kept like any other";
 }
