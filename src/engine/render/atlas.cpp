@@ -4,6 +4,7 @@
 #include <chrono>
 #include <climits>
 #include <cstdint>
+#include <ranges>
 #include <tuple>
 
 #include "engine/core/clock.h"
@@ -54,9 +55,8 @@ void Atlas::BeginFrame(PixelSize viewport, AtlasDevice& device) {
         keptUntil > Clock::FrameCount() && texture->LastDrawn() < keptUntil - PreparedFrames;
     if (!isWaitingToBeShown) texture->UnloadIfUnused(Clock::FrameCount() - UnusedFrames);
   }
-  std::erase_if(_preparing, [](const auto& preparing) {
-    return preparing.second.padded && preparing.second.keptUntil < Clock::FrameCount();
-  });
+  const auto isExpired = [](const auto& preparing) { return preparing.second.keptUntil < Clock::FrameCount(); };
+  if (std::erase_if(_preparing, isExpired) > 0) _isRoomToCheck = true;
   // What was prepared waits for the refill, which makes room for it.
   if (_refill == RefillStep::None) AddPrepared(device);
   if (_refill == RefillStep::LookingAgain) return Refill(device);
@@ -127,7 +127,9 @@ void Atlas::Refill(AtlasDevice& device) {
     }
     SetRegion(image.key, *texture, origin, image.size).usedAt = image.usedAt;
   }
-  _sparePages.clear();
+  // What is left of the old pages' storage goes, but for a page's worth that the images waiting may need.
+  _sparePages.resize(std::min<size_t>(_sparePages.size(), 1));
+  _isRoomToCheck = true;
 }
 
 const AtlasRegion* Atlas::Find(Key key) {
@@ -139,7 +141,10 @@ const AtlasRegion* Atlas::Find(Key key) {
   return &found->second.region;
 }
 
-const AtlasRegion& Atlas::Add(Key key, const Bitmap& bitmap) { return AddPadded(key, PrepareForPage(bitmap)); }
+const AtlasRegion& Atlas::Add(Key key, const Bitmap& bitmap) {
+  _preparing.erase(key);
+  return AddPadded(key, PrepareForPage(bitmap));
+}
 
 const AtlasRegion& Atlas::Add(Key key, const std::function<Bitmap()>& draw) {
   std::optional<Bitmap> padded;
@@ -186,7 +191,7 @@ void Atlas::Prepare(Key key, std::function<Bitmap()> work, std::function<Bitmap(
     // A texture of its own that has let go of its pixels has them made again.
     const Texture& texture = *found->second.region.texture;
     if (texture.HasPixels() || !OwnTextureOf(&texture)) return;
-  } else if (!_pages.empty() && Clock::FrameCount() - _filledSince >= UnusedFrames) {
+  } else if (HavePagesFilledForAWhile()) {
     // Pages that have been filling for a while hold screens gone by, which the screen to come is better without.
     _refill = std::max(_refill, RefillStep::Due);
   }
@@ -195,18 +200,12 @@ void Atlas::Prepare(Key key, std::function<Bitmap()> work, std::function<Bitmap(
 }
 
 void Atlas::AddPrepared(AtlasDevice& device) {
-  // Pictures that arrive together go to the device over several frames, so that no frame is held up. Once the pages
-  // are due to be refilled, the rest wait for the room that the refill makes.
+  // Pictures with textures of their own that arrive together go to the device over several frames, so that no frame is
+  // held up. Once the pages are due to be refilled, the rest wait for the room that the refill makes.
   const auto until = std::chrono::steady_clock::now() + UploadTime;
-  if (std::exchange(_isRoomToCheck, false) && _sparePages.empty() && !HasRoomForWaiting()) {
-    // The page that the images waiting need is made on the device now: at a phone's size that takes long, and the
-    // frame that first draws them has enough to do.
-    device.Upload(*_sparePages.emplace_back(std::make_shared<Texture>(_pageSize)));
-    return;
-  }
   do {
     std::vector<Rasteriser::Finished> next = Rasteriser::Current().TakeFinished(1);
-    if (next.empty()) return;
+    if (next.empty()) break;
     auto& [key, padded] = next.front();
     const auto preparing = _preparing.find(key);
     if (preparing == _preparing.end()) continue;
@@ -231,6 +230,15 @@ void Atlas::AddPrepared(AtlasDevice& device) {
     device.Upload(*AddPadded(key, std::move(padded), &draw).texture);
     KeepForFirstUse(_entries.at(key));
   } while (_refill == RefillStep::None && std::chrono::steady_clock::now() < until);
+
+  // The page that the images waiting need is made on the device as they arrive: at a phone's size that takes long, and
+  // the frame that first draws them has enough to do.
+  if (!std::exchange(_isRoomToCheck, false)) return;
+  if (!NeedsAPageForWaiting()) {
+    _sparePages.clear();
+  } else if (_sparePages.empty()) {
+    device.Upload(*_sparePages.emplace_back(std::make_shared<Texture>(_pageSize)));
+  }
 }
 
 void Atlas::KeepForFirstUse(Entry& entry) {
@@ -239,14 +247,21 @@ void Atlas::KeepForFirstUse(Entry& entry) {
   if (OwnTexture* own = OwnTextureOf(entry.region.texture)) own->keptUntil = keptUntil;
 }
 
-bool Atlas::HasRoomForWaiting() const {
+bool Atlas::NeedsAPageForWaiting() const {
+  const auto isWaiting = [](const auto& preparing) { return preparing.second.padded.has_value(); };
+  if (HavePagesFilledForAWhile() || std::ranges::none_of(_preparing, isWaiting)) return false;
   std::vector<Page> pages = _pages;
-  for (const auto& [key, preparing] : _preparing) {
-    if (!preparing.padded || preparing.padded->size.y > _pageSize.x / 4) continue;
+  for (const auto& [key, preparing] : _preparing | std::views::filter(isWaiting)) {
     const PixelSize size = preparing.padded->size;
-    if (std::ranges::none_of(pages, [&](Page& page) { return Place(page, size).has_value(); })) return false;
+    const bool isPlaced = std::ranges::any_of(pages, [&](Page& page) { return Place(page, size).has_value(); });
+    // A large image that finds no room has a texture of its own.
+    if (!isPlaced && size.y <= _pageSize.x / 4) return true;
   }
-  return true;
+  return false;
+}
+
+bool Atlas::HavePagesFilledForAWhile() const {
+  return !_pages.empty() && Clock::FrameCount() - _filledSince >= UnusedFrames;
 }
 
 AtlasRegion Atlas::White() {
@@ -276,7 +291,7 @@ std::pair<Texture*, PixelSize> Atlas::Allocate(PixelSize size) {
   if (size.y > _pageSize.x / 4) return alone();
   // Pages that have been filling for a while hold screens gone by, which a refill leaves behind. Until then the image
   // has a texture of its own. What recent frames have drawn is given the pages it needs.
-  if (!_pages.empty() && Clock::FrameCount() - _filledSince >= UnusedFrames) {
+  if (HavePagesFilledForAWhile()) {
     _refill = std::max(_refill, RefillStep::Due);
     return alone();
   }

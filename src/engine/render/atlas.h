@@ -58,8 +58,8 @@ class Atlas {
 
   const AtlasRegion* Find(Key key);
   const AtlasRegion& Add(Key key, const Bitmap& bitmap);
-  /// The same for an image that `draw` can make again, once it has been let go of. One that was prepared is waited
-  /// for instead.
+  /// The same for an image that `draw` can make again, once it has been let go of. One that was prepared is not drawn
+  /// here: it is taken as it was made, or from the rasteriser, which finishes it first.
   const AtlasRegion& Add(Key key, const std::function<Bitmap()>& draw);
   /// Has the rasteriser's thread make the image with `work` ahead of its first use, unless it is on its way, or here
   /// already, where it is then kept for that use; a texture of its own that has let go of its pixels has them made
@@ -89,8 +89,8 @@ class Atlas {
     /// The frame in which it was last looked for or added; for an image that was prepared, a while after, so that
     /// refills keep it until it is first looked for.
     int64_t usedAt;
-    /// The last frame that looked for it or added it, and how many times one was first looked for or added in a frame
-    /// until then; a refill goes by these.
+    /// The last frame that looked for it or added it, and a count of the first lookups in frames, which orders images
+    /// within that frame; a refill goes by these.
     int64_t lookedForIn = -1;
     uint64_t lookup = 0;
   };
@@ -120,15 +120,17 @@ class Atlas {
   /// Keeps an image that is about to be shown through refills, and its texture's pixels, until it is first looked for
   /// or a while has passed.
   void KeepForFirstUse(Entry& entry);
-  /// Whether the pages have room for the images that wait for their first use.
-  bool HasRoomForWaiting() const;
+  /// Whether the images that wait for their first use will open a page.
+  bool NeedsAPageForWaiting() const;
+  /// Pages that have been filling for a while hold screens gone by, and are refilled rather than joined by another.
+  bool HavePagesFilledForAWhile() const;
   std::pair<Texture*, PixelSize> Allocate(PixelSize size);
   bool FitsAPage(PixelSize size) const;
   OwnTexture* OwnTextureOf(const Texture* texture);
   std::optional<PixelSize> Place(Page& page, PixelSize size) const;
   Texture& AddTexture(PixelSize size);
   Texture& AddTexture(std::shared_ptr<Texture> texture);
-  /// A spare page during a refill, or else a new one.
+  /// One that takes over storage to spare, or else a new one.
   Texture& AddPage();
 
   std::map<Key, Entry> _entries;
@@ -148,7 +150,8 @@ class Atlas {
   int64_t _lookingSince = 0;
   /// Of images first looked for or added in a frame.
   uint64_t _lookups = 0;
-  /// Whether images have been placed or have come to wait for their first use since the room was last checked.
+  /// Whether images have been placed, come to wait for their first use or stopped waiting since the room was last
+  /// checked.
   bool _isRoomToCheck = false;
   uint32_t _generation;
 };

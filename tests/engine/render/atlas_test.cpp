@@ -183,6 +183,25 @@ TEST_F(AtlasTest, APreparedImageForThePagesWaitsToBePlacedByItsFirstUse) {
   }
 }
 
+TEST_F(AtlasTest, NoPageIsMadeReadyForWaitingImagesThatFitThePages) {
+  atlas.Add({1, 0}, Bitmap({10, 10}));
+  atlas.Prepare({5, 0}, [] { return Bitmap({300, 100}); }, {});
+  ASSERT_TRUE(RunUntilPrepared());
+  atlas.BeginFrame(Window, device);
+  EXPECT_THAT(device.uploaded, testing::IsEmpty());
+  EXPECT_EQ(atlas.Find({5, 0}), nullptr) << "it waits all the same";
+}
+
+TEST_F(AtlasTest, ARefillKeepsAPageReadyForTheImagesWaitingToBeShown) {
+  atlas.Add({1, 0}, Bitmap({10, 10}));
+  const auto row = [] { return Bitmap({1000, 190}); };
+  for (uint64_t i = 0; i < 4; ++i) atlas.Prepare({5, i}, row, row);
+  ASSERT_TRUE(RunUntilPrepared());
+  Refill();
+  ASSERT_EQ(atlas.Find({11, 0}), nullptr) << "refilled";
+  EXPECT_THAT(device.uploaded, testing::Contains(atlas.Add({5, 0}, row).texture)) << "it lands on storage made ahead";
+}
+
 TEST_F(AtlasTest, AnImageWaitingForItsFirstUseOutlivesARefillButNotItsTime) {
   const auto drawHere = [] { return Bitmap({10, 10}); };
   atlas.Add({1, 0}, Bitmap({10, 10}));

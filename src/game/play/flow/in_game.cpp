@@ -36,8 +36,8 @@ using Quarn::Core::QnEventHelper::QnSubscribe;
 
 namespace {
 
-/// Until the pictures asked for ahead have reached the graphics device, or for a moment at most, after which they are
-/// drawn where they are needed.
+/// Until the pictures asked for ahead are made, or for a moment at most, after which they are drawn where they are
+/// needed.
 Task<> WaitForPreparedPictures() {
   constexpr int LongestWaitMilliseconds = 500;
   if (Graphics::IsPreparing()) co_await WhenAny(WaitWhile(Graphics::IsPreparing), Delay(LongestWaitMilliseconds));
