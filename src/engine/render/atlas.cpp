@@ -250,6 +250,7 @@ void Atlas::KeepForFirstUse(Entry& entry) {
 bool Atlas::NeedsAPageForWaiting() const {
   const auto isWaiting = [](const auto& preparing) { return preparing.second.padded.has_value(); };
   if (HavePagesFilledForAWhile() || std::ranges::none_of(_preparing, isWaiting)) return false;
+  // Their first use will place them in an order not known yet; the order of their keys stands in for it.
   std::vector<Page> pages = _pages;
   for (const auto& [key, preparing] : _preparing | std::views::filter(isWaiting)) {
     const PixelSize size = preparing.padded->size;

@@ -58,13 +58,13 @@ class Atlas {
 
   const AtlasRegion* Find(Key key);
   const AtlasRegion& Add(Key key, const Bitmap& bitmap);
-  /// The same for an image that `draw` can make again, once it has been let go of. One that was prepared is not drawn
-  /// here: it is taken as it was made, or from the rasteriser, which finishes it first.
+  /// The same for an image that `draw` can make again, once it has been let go of. One that was prepared is taken as it
+  /// was made, or from the rasteriser, which finishes it first, here if it has not begun it.
   const AtlasRegion& Add(Key key, const std::function<Bitmap()>& draw);
   /// Has the rasteriser's thread make the image with `work` ahead of its first use, unless it is on its way, or here
   /// already, where it is then kept for that use; a texture of its own that has let go of its pixels has them made
   /// again. An image with a texture of its own is added once it is made. One for the pages waits in memory, and is put
-  /// on them by its first use, as if drawn then; the storage of a page that it will need is made ready on the device.
+  /// on them by its first use, as if drawn then; the storage of a page that it will open is made ready on the device.
   /// `draw` is as for `Add`. Pages that have been filling for a while are refilled first, so that the images of screens
   /// gone by make room for it.
   void Prepare(Key key, std::function<Bitmap()> work, std::function<Bitmap()> draw);

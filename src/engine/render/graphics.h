@@ -26,8 +26,8 @@ int LateShaderCompileCount();
 /// that waits until it has been drawn.
 void Prepare(SceneObject& part);
 
-/// Whether pictures that `Prepare` has asked for are still being made, which happens as frames are drawn. While frames
-/// are not drawn, none is.
+/// Whether pictures that `Prepare` has asked for are still being made, or are made and not yet taken in, which happens
+/// as frames are drawn. While frames are not drawn, none is.
 bool IsPreparing();
 
 /// For the runtime. Without a display nothing is built or drawn.

@@ -185,21 +185,28 @@ TEST_F(AtlasTest, APreparedImageForThePagesWaitsToBePlacedByItsFirstUse) {
 
 TEST_F(AtlasTest, NoPageIsMadeReadyForWaitingImagesThatFitThePages) {
   atlas.Add({1, 0}, Bitmap({10, 10}));
+  const int64_t opened = Clock::FrameCount();
   atlas.Prepare({5, 0}, [] { return Bitmap({300, 100}); }, {});
   ASSERT_TRUE(RunUntilPrepared());
   atlas.BeginFrame(Window, device);
+  ASSERT_LT(Clock::FrameCount() - opened, Atlas::UnusedFrames) << "a page filling for a while would open no other";
   EXPECT_THAT(device.uploaded, testing::IsEmpty());
   EXPECT_EQ(atlas.Find({5, 0}), nullptr) << "it waits all the same";
 }
 
-TEST_F(AtlasTest, ARefillKeepsAPageReadyForTheImagesWaitingToBeShown) {
+TEST_F(AtlasTest, ARefillKeepsThePageMadeReadyForTheImagesWaitingToBeShown) {
   atlas.Add({1, 0}, Bitmap({10, 10}));
   const auto row = [] { return Bitmap({1000, 190}); };
-  for (uint64_t i = 0; i < 4; ++i) atlas.Prepare({5, i}, row, row);
+  for (uint64_t i = 0; i < 5; ++i) atlas.Prepare({5, i}, row, row);
   ASSERT_TRUE(RunUntilPrepared());
+  atlas.BeginFrame(Window, device);
+  ASSERT_EQ(device.uploaded.size(), 1) << "four fit beside the small image, and the fifth opens a page";
+  Texture* readied = device.uploaded.front();
+
   Refill();
   ASSERT_EQ(atlas.Find({11, 0}), nullptr) << "refilled";
-  EXPECT_THAT(device.uploaded, testing::Contains(atlas.Add({5, 0}, row).texture)) << "it lands on storage made ahead";
+  atlas.BeginFrame(Window, device);
+  EXPECT_EQ(atlas.Add({5, 0}, row).texture, readied);
 }
 
 TEST_F(AtlasTest, AnImageWaitingForItsFirstUseOutlivesARefillButNotItsTime) {
