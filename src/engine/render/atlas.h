@@ -35,9 +35,8 @@ class AtlasDevice {
 /// filling for a while, which leaves the images of screens gone by behind: for a frame every region is looked for
 /// again, and then what was looked for is read back from the graphics device and put on new pages in the order it was
 /// first looked for, as if drawn anew; the new pages take over the old ones' storage on the device, so nothing that is
-/// shown is drawn again. It is emptied when the window's scale
-/// changes. Regions are good for one `Generation`. An image too large for a page has a texture of its own, whose pixels
-/// are let go of while it is not drawn.
+/// shown is drawn again. It is emptied when the window's scale changes. Regions are good for one `Generation`. An image
+/// too large for a page has a texture of its own, whose pixels are let go of while it is not drawn.
 class Atlas {
  public:
   /// Who asks for an image, and which of its images it is.
@@ -148,7 +147,7 @@ class Atlas {
   int64_t _filledSince;
   RefillStep _refill = RefillStep::None;
   int64_t _lookingSince = 0;
-  /// Of images first looked for or added in a frame.
+  /// How many times an image has been first looked for or added in a frame.
   uint64_t _lookups = 0;
   /// Whether images have been placed, come to wait for their first use or stopped waiting since the room was last
   /// checked.
