@@ -22,19 +22,20 @@ Task<> WhenAllEnded(std::span<const Task<>> tasks) {
   if (tasks.empty()) return {};
   struct Progress {
     size_t remaining;
-    std::exception_ptr firstError;
+    std::exception_ptr outcome;
   };
   const TaskSource<> all;
   const auto progress = std::make_shared<Progress>(Progress{tasks.size(), nullptr});
   for (const Task<>& task : tasks) {
     task.OnOutcome([all, progress](const std::exception_ptr& error) {
-      if (error && progress->firstError) {
-        Console::Exception(error, "a task that failed after another in WhenAllEnded");
+      // A failure wins over a cancellation, whichever came first: cancellations go unreported, and would hide it.
+      if (error && (!progress->outcome || (IsCancellation(progress->outcome) && !IsCancellation(error)))) {
+        progress->outcome = error;
       } else if (error) {
-        progress->firstError = error;
+        Console::Exception(error, "a task that failed after another in WhenAllEnded");
       }
       if (--progress->remaining > 0) return;
-      progress->firstError ? all.SetError(progress->firstError) : all.SetResult();
+      progress->outcome ? all.SetError(progress->outcome) : all.SetResult();
     });
   }
   return all.GetTask();

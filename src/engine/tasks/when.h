@@ -22,7 +22,8 @@ Task<> WithoutResult(Task<T> task) {
 /// Succeeds when all have, and fails as soon as one does. The others run on, and their failures are logged.
 Task<> WhenAll(std::span<const Task<>> tasks);
 
-/// Ends when every task has ended: like the first that failed, or else with success. Later failures are logged.
+/// Ends when every task has ended: like the first that failed, or else like the first that was cancelled, or else with
+/// success. Later failures are logged.
 Task<> WhenAllEnded(std::span<const Task<>> tasks);
 
 /// Ends like the first task that ends, and gives its index. The others run on, and their failures are logged.

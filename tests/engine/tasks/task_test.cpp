@@ -136,6 +136,23 @@ TEST_F(TaskTest, WhenAllEndedWaitsForEveryTaskAndFailsLikeTheFirstToFail) {
   EXPECT_NO_THROW(WhenAllEnded(std::vector<Task<>>{}).GetResult());
 }
 
+TEST_F(TaskTest, WhenAllEndedFailsLikeAFailureWhetherACancellationCameBeforeOrAfterIt) {
+  for (const bool isCancellationFirst : {true, false}) {
+    const CancellationSource source;
+    const Task<> all =
+        WhenAllEnded(std::vector{FailAfter(Delay(isCancellationFirst ? 200 : 50)), Delay(1000, source.Token())});
+    RunSeconds(0.1);
+    source.Cancel();
+    RunSeconds(0.2);
+    EXPECT_THROW(all.GetResult(), InvalidOperationError) << "cancellation first: " << isCancellationFirst;
+  }
+  const CancellationSource source;
+  const Task<> all = WhenAllEnded(std::vector{Delay(1000, source.Token()), Delay(50)});
+  source.Cancel();
+  RunSeconds(0.1);
+  EXPECT_THROW(all.GetResult(), OperationCancelledError);
+}
+
 TEST_F(TaskTest, UnawaitedFailuresAreLoggedAndCancellationsAreNot) {
   Testing::LogCapture log;
   const CancellationSource source;
