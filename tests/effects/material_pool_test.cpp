@@ -28,6 +28,7 @@ TEST_F(MaterialPoolTest, ASharedMaterialIsRecycledOldestFirstWhenItsLastHolderLe
   EXPECT_EQ(first->Name(), "c");
   EXPECT_EQ(first->GetShader(), otherShader);
   EXPECT_TRUE(first->Keywords().empty());
+  EXPECT_EQ(std::pair(Pool::LiveKeyCount(), Pool::MostLiveKeyCount()), std::pair(1, 2));
 }
 
 TEST_F(MaterialPoolTest, BothPoolsReplaceMaterialsThatWereDestroyedFromOutside) {

@@ -42,5 +42,20 @@ TEST_F(CensusTest, WhatIsLeftBehindIsGrowthAlsoWhenItTakesAKeptMaterial) {
   EXPECT_FALSE(HasGrown(before, Census::Take()));
 }
 
+TEST_F(CensusTest, MoreMaterialsWaitingThanWereEverInUseAtOnceAreGrowth) {
+  Destroy(Instantiate(sparks->Root()));
+  RunFrames();
+  const Census before = Census::Take();
+  ASSERT_GT(before.waitingMaterials, 0);
+  EXPECT_EQ(before.waitingMaterials, before.keptMaterials);
+
+  Census now = before;
+  now.objects += 2;
+  now.waitingMaterials += 2;
+  EXPECT_TRUE(HasGrown(before, now)) << "a pool that made materials although others waited";
+  now.keptMaterials += 2;
+  EXPECT_FALSE(HasGrown(before, now)) << "a pool that made them for more effects at once";
+}
+
 }  // namespace
 }  // namespace Playtest

@@ -4,9 +4,12 @@ namespace Playtest {
 
 /// What is in memory while the title rests. Two of them tell growth from what is made once, on first use, and kept.
 struct Census {
-  /// Engine objects, less the shared effect materials that wait to be used again: the effects' pool makes one whenever
-  /// more effects play at once than ever before, and keeps it.
   int objects;
+  /// Of the objects, the shared effect materials that wait to be used again, and how many of them the effects' pool
+  /// may keep: it makes one whenever more effects play at once than ever before, so that no more wait than were ever
+  /// in use at once, less those in use now.
+  int waitingMaterials;
+  int keptMaterials;
   int waits;
   /// After an opt-out the title keeps waiting for an id that never comes.
   bool isOptOut;
@@ -14,6 +17,9 @@ struct Census {
   bool hasShownCanvasEffect;
 
   static Census Take();
+
+  /// The objects, less the waiting materials that the pool may keep.
+  int HeldObjects() const;
 };
 
 /// Whether more is held now than before, of two censuses with the same `hasShownCanvasEffect`.

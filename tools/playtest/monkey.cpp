@@ -109,7 +109,7 @@ class Monkey {
       if (HasGrown(*_last, now)) {
         throw Error(
             fmt::format("between two visits of the title the objects went from {} to {}, and the waits from {} to {}",
-                        _last->objects, now.objects, _last->waits, now.waits));
+                        _last->HeldObjects(), now.HeldObjects(), _last->waits, now.waits));
       }
     }
     _last = now;

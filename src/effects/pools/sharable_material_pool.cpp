@@ -24,6 +24,7 @@ struct Pool {
   Entries live;
   /// The oldest first. Whole entries are kept, so that using one again allocates nothing.
   std::vector<Entries::node_type> recycled;
+  size_t mostLive = 0;
 
   Pool() { recycled.reserve(InitialPoolCapacity); }
 };
@@ -61,7 +62,9 @@ MaterialHandle FindFromPool(std::string_view materialName) {
 }
 
 MaterialHandle CreateAndRegisterToPool(const Engine::Handle<Engine::Shader>& shader, std::string_view materialName) {
+  Pool& pool = Current();
   auto& [material, referenceCount] = AddEntry(materialName);
+  pool.mostLive = std::max(pool.mostLive, pool.live.size());
   if (!material) material = Engine::Assets::Create<Engine::Material>();
   material->SetShader(shader);
   if (material->Name() != materialName) material->SetName(std::string(materialName));
@@ -83,6 +86,8 @@ void Release(const MaterialHandle& material) {
 }
 
 int LiveKeyCount() { return static_cast<int>(Current().live.size()); }
+
+int MostLiveKeyCount() { return static_cast<int>(Current().mostLive); }
 
 int RecycledCount() {
   // A material destroyed from outside is made again when its entry is next used.

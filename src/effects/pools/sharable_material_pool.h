@@ -25,8 +25,9 @@ Engine::Handle<Engine::Material> CreateAndRegisterToPool(const Engine::Handle<En
 
 /// How many keys are held by some slot.
 int LiveKeyCount();
-/// How many materials wait to be used again. A material is made only when none waits, so these and the live keys
-/// together are the most keys that were ever held at once.
+/// The most keys that were ever held at once. A material is made only when none waits, so no more are ever kept.
+int MostLiveKeyCount();
+/// How many materials wait to be used again.
 int RecycledCount();
 
 }  // namespace Pavik::EffectMaterialGenerator::SharableMaterialPool
