@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 
@@ -11,6 +10,7 @@
 #include "engine/platform/application.h"
 #include "host/desktop/desktop_host.h"
 #include "main/program.h"
+#include "main/window_size.h"
 
 namespace {
 
@@ -35,47 +35,15 @@ class HeapTrimmer {
   size_t _freeAfterTrim = 0;
 };
 
-constexpr int MinWindowSide = 100;
-constexpr int MaxWindowSide = 8192;
-
-/// "450x800", with each side within the bounds; or nothing.
-std::optional<Engine::PixelSize> ReadWindowSize(std::string_view text) {
-  const auto readSide = [](std::string_view digits) -> std::optional<int> {
-    int side = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), side);
-    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-    if (side < MinWindowSide || side > MaxWindowSide) return std::nullopt;
-    return side;
-  };
-  const size_t cross = text.find('x');
-  if (cross == std::string_view::npos) return std::nullopt;
-  const auto width = readSide(text.substr(0, cross));
-  const auto height = readSide(text.substr(cross + 1));
-  if (!width || !height) return std::nullopt;
-  return Engine::PixelSize(*width, *height);
-}
-
 int Run(int argc, char** argv) {
   Engine::Program program = Brackle::MakeProgram();
   Engine::DesktopHost::Options options{Engine::DesktopHost::DefaultDataFolder(), Brackle::DefaultAssetFolder()};
-  const std::string sizeExample =
-      fmt::format("such as 450x800, each side from {} to {} pixels", MinWindowSide, MaxWindowSide);
 
   CLI::App command("Brackle: pull down, let go, and clear the field.", "brackle");
   command.add_option("--data-dir", options.dataFolder, "Where progress and logs are kept")->option_text("DIR");
   command.add_option("--assets", options.assetFolder, "Where the game's content is")->option_text("DIR");
   command.add_option("--scene", program.firstScene, "The scene to start in")->option_text("NAME");
-  command
-      .add_option_function<std::string>(
-          "--size",
-          [&](const std::string& text) {
-            const auto size = ReadWindowSize(text);
-            if (!size)
-              throw CLI::ValidationError(fmt::format("--size takes WIDTHxHEIGHT, {}, not \"{}\"", sizeExample, text));
-            options.windowSize = *size;
-          },
-          fmt::format("The window's size, {}", sizeExample))
-      ->type_name("WIDTHxHEIGHT");
+  Brackle::AddWindowSizeOption(command, options.windowSize, "The window's size");
   try {
     command.parse(argc, argv);
   } catch (const CLI::Success& request) {

@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "main/window_size.h"
 #include "playtest/commands.h"
 
 int main(int argc, char** argv) {
@@ -13,13 +14,13 @@ int main(int argc, char** argv) {
   program.require_subcommand(1);
 
   std::filesystem::path folder;
-  std::pair size{450, 800};
+  PixelSize size{450, 800};
   CLI::App& screens = *program.add_subcommand("screens", "Save a picture of every screen and stage");
   screens.add_option("--out", folder, "Where the pictures go")->required();
-  screens.add_option("--size", size, "Their size")->option_text("WxH")->delimiter('x')->check(CLI::Range(100, 8192));
+  ::Brackle::AddWindowSizeOption(screens, size, "Their size");
   screens.add_option("--notch", options.notch, "The height of a notch, in screen units")->check(CLI::Range(0, 300));
   screens.callback([&] {
-    options.display = PixelSize(size.first, size.second);
+    options.display = size;
     SaveScreens(options, folder);
   });
 
