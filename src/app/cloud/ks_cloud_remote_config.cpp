@@ -20,6 +20,7 @@ Task<> KsCloudRemoteConfig::Fetch() {
   if (Sdk::Cloud().LastFetchStatus() != Sdk::FetchStatus::Success) co_return;
   co_await Sdk::Cloud().Activate();
   _values = Sdk::Cloud().AllValues();
+  _ignoredKeys.clear();
 }
 
 const Sdk::ConfigValue* KsCloudRemoteConfig::Find(std::string_view key) const {
@@ -33,7 +34,9 @@ T KsCloudRemoteConfig::Get(std::string_view key, T defaultValue, T (Sdk::ConfigV
     const Sdk::ConfigValue* value = Find(key);
     return value ? (value->*read)() : defaultValue;
   } catch (const FormatError& error) {
-    Console::Warning(fmt::format("The remote value \"{}\" is ignored: {}", key, error.what()));
+    if (_ignoredKeys.emplace(key).second) {
+      Console::Warning(fmt::format("The remote value \"{}\" is ignored: {}", key, error.what()));
+    }
     return defaultValue;
   }
 }

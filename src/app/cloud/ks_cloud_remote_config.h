@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "app/kesto.h"
 #include "engine/core/disposable.h"
 #include "engine/core/json_records.h"
@@ -8,7 +10,7 @@
 namespace Kesto::Cloud {
 
 /// A local copy of the remote values, filled by one fetch. A key that is absent gives the caller's default, and so,
-/// with a warning, does a value that is not the number or flag it is read as.
+/// with a warning the first time, does a value that is not the number or flag it is read as.
 class KsCloudRemoteConfig final : public IDisposable, public std::enable_shared_from_this<KsCloudRemoteConfig> {
  public:
   /// A fetch that fails is not an error, and leaves the copy as it was.
@@ -32,7 +34,10 @@ class KsCloudRemoteConfig final : public IDisposable, public std::enable_shared_
     return destination;
   }
 
-  void Dispose() override { _values.clear(); }
+  void Dispose() override {
+    _values.clear();
+    _ignoredKeys.clear();
+  }
 
  private:
   Task<> Fetch();
@@ -42,6 +47,7 @@ class KsCloudRemoteConfig final : public IDisposable, public std::enable_shared_
   T Get(std::string_view key, T defaultValue, T (Sdk::ConfigValue::*read)() const) const;
 
   Sdk::ConfigValues _values;
+  mutable std::set<std::string, std::less<>> _ignoredKeys;
 };
 
 }  // namespace Kesto::Cloud

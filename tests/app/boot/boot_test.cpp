@@ -96,12 +96,17 @@ TEST_F(BootTest, TheFirstRunNeedsConsentBeforeItLands) {
 
 TEST_F(BootTest, LaterRunsAskAgainOnlyForANewPolicy) {
   Agree("Consent");
-  for (const char* remote : {"{}", "not JSON", R"({"privacy_policy_version": "soon"})"}) {
-    const Testing::LogCapture warnings;
+  using Warned = testing::Matcher<const std::vector<std::string>&>;
+  for (const auto& [remote, warned] :
+       {std::pair<const char*, Warned>{"{}", IsEmpty()},
+        {"not JSON", ElementsAre(HasSubstr("remote_config.json"))},
+        {R"({"privacy_policy_version": "soon"})", ElementsAre(HasSubstr(R"("privacy_policy_version" is ignored)"))}}) {
+    const Testing::LogCapture log;
     dataFolder.Write("remote_config.json", remote);
     Restart(BootProgram());
     WaitOutSplash();
     EXPECT_FALSE(Shows("Consent") || Shows("Reconsent")) << remote;
+    EXPECT_THAT(log.Warnings(), warned) << "once each start: " << remote;
   }
   EXPECT_EQ(OptInCount(), 4);
 

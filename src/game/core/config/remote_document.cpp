@@ -1,12 +1,24 @@
 #include "game/core/config/remote_document.h"
 
+#include <set>
+
 #include <fmt/core.h>
 
 #include "engine/core/console.h"
 #include "engine/core/json_records.h"
+#include "engine/core/process_state.h"
 #include "game/core/startup/app_service.h"
 
 namespace Kesto::Brackle {
+namespace {
+
+/// The remote values stay as they were fetched at start-up, so a document once refused is refused again at every
+/// loading, and is told of once.
+struct RefusedKeys {
+  std::set<std::string, std::less<>> keys;
+};
+
+}  // namespace
 
 void ApplyRemoteDocument(const std::string& key, Config<>& config, const std::function<void(const Config<>&)>& check) {
   const auto& remote = Require(Require(AppService::Instance()).RemoteConfigStorage());
@@ -19,6 +31,7 @@ void ApplyRemoteDocument(const std::string& key, Config<>& config, const std::fu
     candidate->CheckPlayable();
     check(*candidate);
   } catch (const Error& error) {
+    if (!ProcessState<RefusedKeys>().keys.insert(key).second) return;
     return Console::Warning(fmt::format("The remote document \"{}\" is refused: {}", key, error.what()));
   }
   remote.OverwriteJson(key, config);

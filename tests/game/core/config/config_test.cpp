@@ -106,6 +106,7 @@ TEST_F(ConfigTest, AStageDocumentThatIsBrokenOrUnplayableIsRefusedWhole) {
     LoadStages();
     EXPECT_EQ(Context().GetConfig<StageConfig>()->RemainShotMedalBonus().Value, 3);
     EXPECT_THAT(Context().GetConfig<StageConfig>()->StagePaths(), ElementsAre("Test/Stage"));
+    EXPECT_EQ(LoadStages()->RemainShotMedalBonus().Value, 3) << "loaded again, as by a second visit of the game";
     EXPECT_THAT(log.Warnings(), ElementsAre(HasSubstr("brackle_stage_config")));
   }
 }
