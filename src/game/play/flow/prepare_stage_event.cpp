@@ -107,7 +107,8 @@ void PrepareStageEvent::PrepareState(GameContext& context, const Stage& stage) {
   context.EmplaceState<FieldState>(time);
   context.EmplaceState<SlingStickState>();
   context.EmplaceState<CannonState>(timeLimit);
-  context.EmplaceState<StageState>(context.GetState<InGameState>(), time, timeLimit, *context.GetConfig<StageConfig>());
+  context.EmplaceState<StageState>(*context.GetState<InGameState>(), time, timeLimit,
+                                   *context.GetConfig<StageConfig>());
   context.EmplaceState<AccelerationState>();
   FillPouch(*context.EmplaceState<ItemPouchState>(), *context.GetStorage());
 }

@@ -19,7 +19,7 @@ static_assert(!std::equality_comparable_with<ShotId, EnemyId>);
 
 struct StageStatesTest : StoreTest {
   StateRef<StageState> MakeStage(float timeLimit) {
-    return std::make_shared<StageState>(game, time, timeLimit, config);
+    return std::make_shared<StageState>(*game, time, timeLimit, config);
   }
 
   StateRef<EnemyState> MakeEnemy(EnemyType type, float hp) {
@@ -72,9 +72,10 @@ TEST_F(StageStatesTest, TheGameGoesOnFromTheStoredProgress) {
   EXPECT_EQ(first->AcquiredMedals().Value, 0);
 
   game->Initialize(FromJson<PlayerStorage>(R"({"clearedStageNumber": 1})"));
-  EXPECT_EQ(first->StageNumber(), 2);
+  EXPECT_EQ(first->StageNumber(), 1) << "a stage's number does not move on with the game's";
   EXPECT_EQ(first->MedalAmountOnStart().Value, 9999);
   EXPECT_FALSE(first->IsLastStage());
+  EXPECT_EQ(MakeStage(0)->StageNumber(), 2);
   EXPECT_TRUE(MakeStage(0)->IsLastStage());
 
   game->Initialize(FromJson<PlayerStorage>(R"({"clearedStageNumber": 2147483647})"));

@@ -114,7 +114,7 @@ void FieldTest::AddStates(Stage& stage) {
   const auto field = context.EmplaceState<FieldState>(time);
   const auto magazine = context.EmplaceState<CannonState>(timeLimit);
   context.EmplaceState<SlingStickState>();
-  context.EmplaceState<StageState>(State<InGameState>(), time, timeLimit, StageConfig());
+  context.EmplaceState<StageState>(*State<InGameState>(), time, timeLimit, StageConfig());
   context.EmplaceState<AccelerationState>();
   context.EmplaceState<ItemPouchState>();
 

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/core/config/stage_config.h"
 #include "game/core/store/items/item_pouch_state.h"
 #include "game/core/store/shots/cannon_state.h"
@@ -58,6 +59,13 @@ class InGameTest : public PlayTest {
   bool IsAtTheTitle() {
     return RunUntil([] { return Scenes::CurrentName() == "Boot"; });
   }
+  /// The shown text whose path ends in this way.
+  static std::string TextOf(std::string_view pathEnd) {
+    for (const Handle<Text>& text : Scenes::FindComponents<Text>()) {
+      if (text->Owner().Path().ends_with(pathEnd)) return text->GetText();
+    }
+    throw KeyNotFoundError(fmt::format("No text on the screen is called {}.", pathEnd));
+  }
 };
 
 TEST_F(InGameTest, AClearPaysForTheShotsLeftAndIsFoundAgainAfterARestart) {
@@ -70,6 +78,8 @@ TEST_F(InGameTest, AClearPaysForTheShotsLeftAndIsFoundAgainAfterARestart) {
   Shoot();
   ASSERT_TRUE(Reaches(InGame::StageClearId));
   EXPECT_GT(Context().GetState<FieldState>()->ShotCount(), 0) << "a clear does not wait for the shots";
+  RunFrames(2);
+  EXPECT_EQ(TextOf("Header/Stage/Number"), "1") << "the header goes with the stage that was cleared";
 
   const Json challenge = *Logged("stage_start").at(0).Find("challenge_id");
   EXPECT_THAT(Logged("stage_start"), ElementsAre(Has(R"("stage": 1, "board_id": "Stages/Test1")")));
@@ -80,8 +90,11 @@ TEST_F(InGameTest, AClearPaysForTheShotsLeftAndIsFoundAgainAfterARestart) {
   EXPECT_THAT(StoredProgress(), Has(R"("clearedStageNumber": 1, "medalAmount": 45)"));
 
   TapOn();
+  ASSERT_TRUE(Reaches(InGame::NextStagePageId));
+  EXPECT_EQ(TextOf("Page/Stage/Number"), "2");
   StartStage();
   EXPECT_EQ(StageNumber(), 2);
+  EXPECT_EQ(TextOf("Header/Stage/Number"), "2");
   EXPECT_NE(*Logged("stage_start").at(1).Find("challenge_id"), challenge);
 
   OpenGame();

@@ -34,7 +34,7 @@ void HudTest::PrepareStage(float timeLimit, int stageNumber) {
   game->SetStageNumber(stageNumber);
   game->SetMedalAmount(MedalAmount(1200));
   time = Context().EmplaceState<TimeState>();
-  stage = Context().EmplaceState<StageState>(game, time, timeLimit, *Context().GetConfig<StageConfig>());
+  stage = Context().EmplaceState<StageState>(*game, time, timeLimit, *Context().GetConfig<StageConfig>());
   cannon = Context().EmplaceState<CannonState>(timeLimit);
   field = Context().EmplaceState<FieldState>(time);
   pouch = Context().EmplaceState<ItemPouchState>();

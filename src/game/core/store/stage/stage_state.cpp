@@ -4,12 +4,12 @@
 
 namespace Kesto::Brackle::inline Store {
 
-StageState::StageState(StateRef<InGameState> inGameState, StateRef<TimeState> timeState, float timeLimit,
+StageState::StageState(const InGameState& inGameState, StateRef<TimeState> timeState, float timeLimit,
                        const StageConfig& stageConfig)
-    : _hasTimeLimit(timeLimit > 0),
+    : _stageNumber(inGameState.StageNumber()),
+      _hasTimeLimit(timeLimit > 0),
       _timeLimit(_hasTimeLimit ? timeLimit : Never),
-      _isLastStage(inGameState->StageNumber() >= stageConfig.MaxStageNumber()),
-      _inGameState(std::move(inGameState)),
+      _isLastStage(_stageNumber >= stageConfig.MaxStageNumber()),
       _timeState(std::move(timeState)) {}
 
 float StageState::RemainSeconds() const {

@@ -20,14 +20,14 @@ class StageState final : public InStageState {
   /// What `RemainSeconds` gives without a limit.
   static constexpr float MaxTimeLimit = 6039;
 
-  /// `timeLimit` is the stage's, in seconds; 0 or less for none.
-  StageState(StateRef<InGameState> inGameState, StateRef<TimeState> timeState, float timeLimit,
+  /// The stage is the one that `inGameState` is at. `timeLimit` is the stage's, in seconds; 0 or less for none.
+  StageState(const InGameState& inGameState, StateRef<TimeState> timeState, float timeLimit,
              const StageConfig& stageConfig);
 
   /// Tells this attempt from every other in the analytics.
   Guid ChallengeId() const { return _challengeId; }
-  /// The game's at this moment, which moves on when the stage is cleared.
-  int StageNumber() const { return _inGameState->StageNumber(); }
+  /// This stage's, also once the game has moved on to the next at its clear.
+  int StageNumber() const { return _stageNumber; }
   bool IsLastStage() const { return _isLastStage; }
 
   bool HasTimeLimit() const { return _hasTimeLimit; }
@@ -57,6 +57,7 @@ class StageState final : public InStageState {
 
  private:
   Guid _challengeId = Guid::New();
+  int _stageNumber;
   bool _hasTimeLimit;
   float _timeLimit;
   float _startedAt = -Never;
@@ -67,7 +68,6 @@ class StageState final : public InStageState {
   int _remainShotCount = 0;
   bool _isLastStage;
   std::map<EnemyType, int> _defeatedEnemyCounts;
-  StateRef<InGameState> _inGameState;
   StateRef<TimeState> _timeState;
 };
 
