@@ -51,6 +51,9 @@ class Photographer {
     _run.Tap(SlotOf(Store::ItemType::TimeFreezer));
     SaveAfter(1.5, "time_freeze");
     SaveEnding(AimingPlayer(1), true, "clear");
+    _run.TapOn();
+    _run.AwaitPage();
+    SaveAfter(0, "next_stage_after_clear");
   }
 
   /// Saves the stage while a shot is being aimed, and tells whether it is timed.
@@ -84,7 +87,9 @@ class Photographer {
       GameRun::IsAtTitle() ? _run.PassTitle() : _run.AwaitPage();
       _run.StartStage();
     }
-    SaveAfter(0.8, fmt::format("{}_cut_in", name));
+    // The header is still fading out.
+    SaveAfter(0.05, fmt::format("{}_cut_in_start", name));
+    SaveAfter(0.75, fmt::format("{}_cut_in", name));
     SaveAfter(4, name);
   }
 
