@@ -187,6 +187,8 @@ TEST_F(InGameTest, TheFinalClearStartsOverAtTheTitle) {
   StartStage();
   Shoot();
   ASSERT_TRUE(Reaches(InGame::StageClearId));
+  RunFrames(2);
+  EXPECT_EQ(TextOf("Header/Stage/Number"), "2") << "the header is not on the stage that the game starts over at";
   EXPECT_THAT(Logged("stage_end"), ElementsAre(Has(R"("stage": 2, "get_medal": 40, "medal_amount": 9999)")));
   TapOn();
   EXPECT_TRUE(IsAtTheTitle());
