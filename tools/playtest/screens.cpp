@@ -87,7 +87,7 @@ class Photographer {
       GameRun::IsAtTitle() ? _run.PassTitle() : _run.AwaitPage();
       _run.StartStage();
     }
-    // The header is still fading out.
+    // On a clear the header is still fading out, with the number of the stage that was cleared.
     SaveAfter(0.05, fmt::format("{}_cut_in_start", name));
     SaveAfter(0.75, fmt::format("{}_cut_in", name));
     SaveAfter(4, name);
