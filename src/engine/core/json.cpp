@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/errors.h"
+#include "engine/core/utf8.h"
 
 namespace Engine {
 namespace {
@@ -55,6 +56,25 @@ class ObjectBuilder {
   std::unordered_map<std::string, size_t> _places;
 };
 
+/// The parser's message, whose quote of the document may hold bytes that are not UTF-8, and control characters that the
+/// parser leaves as they are. Both are escaped, since the message goes to logs and terminals.
+std::string Escaped(std::string_view text) {
+  std::string escaped;
+  while (!text.empty()) {
+    const std::string_view rest = text;
+    const char32_t code = TakeCodePoint(text);
+    const std::string_view piece = rest.substr(0, rest.size() - text.size());
+    if (code == U'\ufffd' && piece != "\xef\xbf\xbd") {
+      for (const char byte : piece) escaped += fmt::format("\\x{:02X}", static_cast<unsigned char>(byte));
+    } else if (code == 0x7f || (code >= 0x80 && code < 0xa0)) {
+      escaped += fmt::format("<U+{:04X}>", static_cast<uint32_t>(code));
+    } else {
+      escaped += piece;
+    }
+  }
+  return escaped;
+}
+
 /// Turns the parser's events into a `Json`, one container open a step.
 class Builder final : public nlohmann::json_sax<Document> {
  public:
@@ -80,7 +100,7 @@ class Builder final : public nlohmann::json_sax<Document> {
 
   bool parse_error(size_t, const std::string&, const nlohmann::detail::exception& error) override {
     const std::string_view message = error.what();
-    throw JsonError(std::string(message.substr(message.find("] ") + 2)));
+    throw JsonError(Escaped(message.substr(message.find("] ") + 2)));
   }
 
  private:

@@ -3,8 +3,13 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "engine/core/errors.h"
+
 namespace Engine {
 namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 /// `{"0":0,"1":1,...}` with `width` members.
 std::string WideObject(int width) {
@@ -39,6 +44,21 @@ TEST(Json, AMemberNamedAgainTakesTheEarlierOnesPlace) {
     repeated.emplace_back("1", "written");
     expected[1].second = "written";
     EXPECT_EQ(Json(repeated).ToString(), Json(expected).ToString());
+  }
+}
+
+TEST(Json, AnErrorNamesThePlaceAndEscapesWhatIsNotText) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"{\"a\": 1,\n \"b\" 2}", "line 2, column 6"},
+      {"[tru\xff\xfe]", R"(last read: '[tru\xFF')"},
+      {"\"\xc3\"", R"(last read: '"\xC3"')"},
+      {"[\"\x1b[2J\"]", "<U+001B>"},
+      {"[nul\x7f]", "'[nul<U+007F>'"},
+      {"[\"ロー\xe3\x83\"]", R"('"ロー\xE3\x83"')"},
+      {std::string(200, '['), "nested more than 128 deep"},
+  };
+  for (const auto& [text, message] : cases) {
+    EXPECT_THAT([&] { Json::Parse(text); }, ThrowsMessage<JsonError>(HasSubstr(message))) << text;
   }
 }
 
