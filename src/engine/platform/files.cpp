@@ -75,7 +75,7 @@ void WriteAndSync(const std::filesystem::path& file, std::string_view contents) 
 
 }  // namespace
 
-std::string Read(const std::filesystem::path& file) {
+std::string Read(const std::filesystem::path& file, size_t maxBytes) {
   const OpenFile input(file, O_RDONLY);
   if (!input.IsOpen()) Fail("open", file);
   std::string contents;
@@ -83,6 +83,8 @@ std::string Read(const std::filesystem::path& file) {
   while (const ssize_t count = ::read(input.Descriptor(), buffer.data(), buffer.size())) {
     if (count < 0 && errno != EINTR) Fail("read", file);
     if (count > 0) contents.append(buffer.data(), count);
+    if (contents.size() > maxBytes)
+      throw IoError(fmt::format("cannot read {}: it holds more than {} bytes", file.string(), maxBytes));
   }
   return contents;
 }

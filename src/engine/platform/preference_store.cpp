@@ -148,7 +148,7 @@ void PreferenceStore::WaitForFlush() {
 }
 
 void PreferenceStore::Read() {
-  const Json document = Json::Parse(Files::Read(_file));
+  const Json document = Json::Parse(Files::Read(_file, MaxFileBytes));
   for (const auto& [key, value] : JsonReader(document).Members()) {
     auto& stored = _values[std::string(key)];
     if (value.IsString()) {

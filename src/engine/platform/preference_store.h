@@ -21,11 +21,14 @@ class PreferenceStore {
     InTheBackground,
   };
 
+  /// Far more than settings take: a larger file is damaged, and reading it would hold up the start.
+  static constexpr size_t MaxFileBytes = 1 << 20;
+
   /// The store in the host's data folder, which flushes in the background.
   static PreferenceStore& Current();
 
-  /// A file that cannot be read is kept aside under another name, with a warning, and the store starts empty. The
-  /// temporary files of saves that were killed before they finished are removed.
+  /// A file that cannot be read, or holds more than `MaxFileBytes`, is kept aside under another name, with a warning,
+  /// and the store starts empty. The temporary files of saves that were killed before they finished are removed.
   explicit PreferenceStore(std::filesystem::path file, Flushing flushing = Flushing::AtOnce);
   PreferenceStore(const PreferenceStore&) = delete;
   PreferenceStore& operator=(const PreferenceStore&) = delete;

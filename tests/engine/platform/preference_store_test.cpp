@@ -78,6 +78,20 @@ TEST_F(PreferenceStoreTest, EveryUnreadableFileIsKeptAside) {
   }
 }
 
+TEST_F(PreferenceStoreTest, AFileLargerThanSettingsTakeIsKeptAsideUnread) {
+  const auto fileOf = [](size_t size) {
+    const std::string start = R"({"a": 1, "padding": ")";
+    return start + std::string(size - start.size() - 2, 'x') + "\"}";
+  };
+  Files::ReplaceAtomically(file, fileOf(PreferenceStore::MaxFileBytes));
+  EXPECT_TRUE(PreferenceStore(file).HasKey("a"));
+
+  Files::ReplaceAtomically(file, fileOf(PreferenceStore::MaxFileBytes + 1));
+  EXPECT_FALSE(PreferenceStore(file).HasKey("a"));
+  EXPECT_THAT(log.Warnings(), ElementsAre(HasSubstr("more than 1048576 bytes")));
+  EXPECT_EQ(Files::Read(file.string() + ".damaged-1"), fileOf(PreferenceStore::MaxFileBytes + 1));
+}
+
 TEST_F(PreferenceStoreTest, AFailedFlushLeavesTheOldFileAndKeepsTheValues) {
   PreferenceStore store(file);
   store.SetString("text", "old");
