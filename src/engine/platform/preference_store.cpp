@@ -119,6 +119,13 @@ PreferenceStore::PreferenceStore(std::filesystem::path file, Flushing flushing)
 
 PreferenceStore::~PreferenceStore() { WaitForFlush(); }
 
+std::vector<std::string> PreferenceStore::KeysStartingWith(std::string_view prefix) const {
+  std::vector<std::string> keys;
+  for (auto entry = _values.lower_bound(prefix); entry != _values.end() && entry->first.starts_with(prefix); ++entry)
+    keys.push_back(entry->first);
+  return keys;
+}
+
 void PreferenceStore::SetFloat(std::string key, float value) {
   if (!std::isfinite(value)) throw ArgumentError(fmt::format("The preference \"{}\" must be finite.", key));
   _values[std::move(key)] = value;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace Engine {
 
@@ -36,6 +37,8 @@ class PreferenceStore {
   ~PreferenceStore();
 
   bool HasKey(std::string_view key) const { return _values.contains(key); }
+  /// In the order of their texts.
+  std::vector<std::string> KeysStartingWith(std::string_view prefix) const;
   int GetInt(std::string_view key, int fallback = 0) const { return Get(key, fallback); }
   float GetFloat(std::string_view key, float fallback = 0) const { return Get(key, fallback); }
   std::string GetString(std::string_view key, std::string fallback = "") const { return Get(key, std::move(fallback)); }
