@@ -31,14 +31,10 @@ bool Exists(const std::filesystem::path& file) {
   return std::filesystem::exists(file, ignored);
 }
 
-void LogFailure(const std::exception_ptr& error) {
-  Console::Error(fmt::format("The preferences were not saved: {}", MessageOf(error)));
-}
-
 }  // namespace
 
-/// Replaces one file on a thread of its own, with the newest contents it has been handed. What fails is kept for the
-/// store to log, since the log belongs to the main loop.
+/// Replaces one file on a thread of its own, with the newest contents it has been handed. How each write ends is kept
+/// for the store to report, since the log belongs to the main loop.
 class PreferenceStore::Writer {
  public:
   explicit Writer(std::filesystem::path file) : _file(std::move(file)) {}
@@ -56,14 +52,10 @@ class PreferenceStore::Writer {
     _changed.wait(lock, [&] { return !_waiting && !_isWriting; });
   }
 
-  /// Logs what has failed since last asked, on the caller's thread.
-  void LogFailures() {
-    std::vector<std::exception_ptr> failures;
-    {
-      const std::scoped_lock lock(_mutex);
-      failures = std::exchange(_failures, {});
-    }
-    for (const std::exception_ptr& failure : failures) LogFailure(failure);
+  /// How the writes since last asked ended, in order: what each threw, or null.
+  std::vector<std::exception_ptr> TakeOutcomes() {
+    const std::scoped_lock lock(_mutex);
+    return std::exchange(_outcomes, {});
   }
 
  private:
@@ -80,7 +72,7 @@ class PreferenceStore::Writer {
         failure = std::current_exception();
       }
       lock.lock();
-      if (failure) _failures.push_back(failure);
+      _outcomes.push_back(failure);
       _isWriting = false;
       _changed.notify_all();
     }
@@ -91,7 +83,7 @@ class PreferenceStore::Writer {
   std::condition_variable_any _changed;
   std::optional<std::string> _waiting;
   bool _isWriting = false;
-  std::vector<std::exception_ptr> _failures;
+  std::vector<std::exception_ptr> _outcomes;
   // Last, so that the thread ends before what it uses goes.
   std::jthread _thread;
 };
@@ -140,18 +132,31 @@ void PreferenceStore::Flush() {
   try {
     if (_isFileUnreadable && Exists(_file)) KeepFileAside();
     _isFileUnreadable = false;
-    if (!_writer) return Files::ReplaceAtomically(_file, contents);
+    if (!_writer) {
+      Files::ReplaceAtomically(_file, contents);
+      return Report(nullptr);
+    }
   } catch (const IoError&) {
-    return LogFailure(std::current_exception());
+    return Report(std::current_exception());
   }
   _writer->Hand(std::move(contents));
-  _writer->LogFailures();
+  for (const std::exception_ptr& outcome : _writer->TakeOutcomes()) Report(outcome);
 }
 
 void PreferenceStore::WaitForFlush() {
   if (!_writer) return;
   _writer->Wait();
-  _writer->LogFailures();
+  for (const std::exception_ptr& outcome : _writer->TakeOutcomes()) Report(outcome);
+}
+
+void PreferenceStore::Report(const std::exception_ptr& failure) {
+  // On a full disk every save fails alike.
+  if (failure) {
+    if (!std::exchange(_isFailing, true))
+      Console::Error(fmt::format("The preferences were not saved: {}", MessageOf(failure)));
+  } else if (std::exchange(_isFailing, false)) {
+    Console::Information("The preferences are saved again.");
+  }
 }
 
 void PreferenceStore::Read() {

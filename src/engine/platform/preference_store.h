@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -51,9 +52,9 @@ class PreferenceStore {
   void DeleteKey(const std::string& key) { _values.erase(key); }
   void DeleteAll() { _values.clear(); }
 
-  /// Replaces the file atomically. A failure is logged, and leaves the old file and the values as they are. In the
-  /// background a flush that has not begun gives way to the next, and a failure is logged by the next call of `Flush`
-  /// or `WaitForFlush`, or at the end.
+  /// Replaces the file atomically. A failure leaves the old file and the values as they are, and is logged once until
+  /// a flush succeeds again, which is logged too. In the background a flush that has not begun gives way to the next,
+  /// and how one ended is logged by the next call of `Flush` or `WaitForFlush`, or at the end.
   void Flush();
   /// Returns once what was flushed is in the file, or has failed.
   void WaitForFlush();
@@ -69,12 +70,15 @@ class PreferenceStore {
   }
 
   void Read();
+  /// Logs the first failure of a run of them, and the success that ends it. `failure` is null for a success.
+  void Report(const std::exception_ptr& failure);
   /// Returns the file's new name.
   std::filesystem::path KeepFileAside();
 
   std::filesystem::path _file;
   std::map<std::string, std::variant<int, float, std::string>, std::less<>> _values;
   bool _isFileUnreadable = false;
+  bool _isFailing = false;
   std::unique_ptr<Writer> _writer;
 };
 

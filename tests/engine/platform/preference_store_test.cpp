@@ -89,21 +89,29 @@ TEST_F(PreferenceStoreTest, AFileLargerThanSettingsTakeIsKeptAsideUnread) {
   EXPECT_EQ(Files::Read(file.string() + ".damaged-1"), fileOf(PreferenceStore::MaxFileBytes + 1));
 }
 
-TEST_F(PreferenceStoreTest, AFailedFlushLeavesTheOldFileAndKeepsTheValues) {
-  PreferenceStore store(file);
-  store.SetString("text", "old");
-  store.Flush();
-  store.SetString("text", std::string(5000, 'n'));
-
-  {
-    const Testing::FullDisk fullDisk(100);
+TEST_F(PreferenceStoreTest, AFailedFlushLeavesTheOldFileAndKeepsTheValuesAndARunOfThemIsLoggedOnce) {
+  for (const auto flushing : {PreferenceStore::Flushing::AtOnce, PreferenceStore::Flushing::InTheBackground}) {
+    Testing::LogCapture saving;
+    PreferenceStore store(file, flushing);
+    store.SetString("text", "old");
     store.Flush();
-  }
+    store.WaitForFlush();
+    store.SetString("text", std::string(5000, 'n'));
+    {
+      const Testing::FullDisk fullDisk(100);
+      for (int attempt = 0; attempt < 3; ++attempt) {
+        store.Flush();
+        store.WaitForFlush();
+      }
+    }
 
-  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("not saved")));
-  EXPECT_EQ(PreferenceStore(file).GetString("text"), "old");
-  store.Flush();
-  EXPECT_EQ(PreferenceStore(file).GetString("text").size(), 5000u);
+    EXPECT_THAT(saving.TakeErrors(), ElementsAre(HasSubstr("not saved")));
+    EXPECT_EQ(PreferenceStore(file).GetString("text"), "old");
+    for (int attempt = 0; attempt < 2; ++attempt) store.Flush();
+    store.WaitForFlush();
+    EXPECT_EQ(PreferenceStore(file).GetString("text").size(), 5000u);
+    EXPECT_THAT(saving.Information(), ElementsAre(HasSubstr("saved again")));
+  }
 }
 
 TEST_F(PreferenceStoreTest, AFlushNeverWritesThroughWhatIsUnderItsTemporarysName) {
