@@ -124,12 +124,10 @@ void PreferenceStore::SetFloat(std::string key, float value) {
 }
 
 void PreferenceStore::Flush() {
-  Json::Members members;
-  for (const auto& [key, value] : _values) {
-    members.emplace_back(key, std::visit([](const auto& held) { return Json(held); }, value));
-  }
-  std::string contents = Json(std::move(members)).ToString(true) + "\n";
+  std::string contents = Contents();
   try {
+    // The file would not be read again.
+    if (contents.size() > MaxFileBytes) throw IoError(fmt::format("they take more than {} bytes", MaxFileBytes));
     if (_isFileUnreadable && Exists(_file)) KeepFileAside();
     _isFileUnreadable = false;
     if (!_writer) {
@@ -171,6 +169,17 @@ void PreferenceStore::Read() {
       stored = value.Float();
     }
   }
+  // A file that is read must fit once it is written back.
+  if (Contents().size() > MaxFileBytes)
+    throw FormatError(fmt::format("written back, it would take more than {} bytes", MaxFileBytes));
+}
+
+std::string PreferenceStore::Contents() const {
+  Json::Members members;
+  for (const auto& [key, value] : _values) {
+    members.emplace_back(key, std::visit([](const auto& held) { return Json(held); }, value));
+  }
+  return Json(std::move(members)).ToString(true) + "\n";
 }
 
 std::filesystem::path PreferenceStore::KeepFileAside() {

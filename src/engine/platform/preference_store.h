@@ -23,14 +23,16 @@ class PreferenceStore {
     InTheBackground,
   };
 
-  /// Far more than settings take: a larger file is damaged, and reading it would hold up the start.
+  /// Far more than settings take. A larger file is taken for damage: reading it would hold up the start, and writing it
+  /// back every save.
   static constexpr size_t MaxFileBytes = 1 << 20;
 
   /// The store in the host's data folder, which flushes in the background.
   static PreferenceStore& Current();
 
-  /// A file that cannot be read, or holds more than `MaxFileBytes`, is kept aside under another name, with a warning,
-  /// and the store starts empty. The temporary files of saves that were killed before they finished are removed.
+  /// A file that cannot be read, or holds more than `MaxFileBytes` as it is or as it would be written back, is kept
+  /// aside under another name, with a warning, and the store starts empty. The temporary files of saves that were
+  /// killed before they finished are removed.
   explicit PreferenceStore(std::filesystem::path file, Flushing flushing = Flushing::AtOnce);
   PreferenceStore(const PreferenceStore&) = delete;
   PreferenceStore& operator=(const PreferenceStore&) = delete;
@@ -52,9 +54,10 @@ class PreferenceStore {
   void DeleteKey(const std::string& key) { _values.erase(key); }
   void DeleteAll() { _values.clear(); }
 
-  /// Replaces the file atomically. A failure leaves the old file and the values as they are, and is logged once until
-  /// a flush succeeds again, which is logged too. In the background a flush that has not begun gives way to the next,
-  /// and how one ended is logged by the next call of `Flush` or `WaitForFlush`, or at the end.
+  /// Replaces the file atomically; one that would hold more than `MaxFileBytes` fails. A failure leaves the old file
+  /// and the values as they are, and is logged once until a flush succeeds again, which is logged too. In the
+  /// background a flush that has not begun gives way to the next, and how one ended is logged by the next call of
+  /// `Flush` or `WaitForFlush`, or at the end.
   void Flush();
   /// Returns once what was flushed is in the file, or has failed.
   void WaitForFlush();
@@ -70,6 +73,8 @@ class PreferenceStore {
   }
 
   void Read();
+  /// What the file holds once it is written.
+  std::string Contents() const;
   /// Logs the first failure of a run of them, and the success that ends it. `failure` is null for a success.
   void Report(const std::exception_ptr& failure);
   /// Returns the file's new name.

@@ -75,18 +75,32 @@ TEST_F(PreferenceStoreTest, EveryUnreadableFileIsKeptAside) {
   }
 }
 
-TEST_F(PreferenceStoreTest, AFileLargerThanSettingsTakeIsKeptAsideUnread) {
+TEST_F(PreferenceStoreTest, NoFileLargerThanSettingsTakeIsReadOrWritten) {
   const auto fileOf = [](size_t size) {
-    const std::string start = R"({"a": 1, "padding": ")";
-    return start + std::string(size - start.size() - 2, 'x') + "\"}";
+    const std::string start = "{\n  \"a\": 1,\n  \"padding\": \"";
+    return start + std::string(size - start.size() - 4, 'x') + "\"\n}\n";
   };
   Files::ReplaceAtomically(file, fileOf(PreferenceStore::MaxFileBytes));
-  EXPECT_TRUE(PreferenceStore(file).HasKey("a"));
+  PreferenceStore store(file);
+  EXPECT_TRUE(store.HasKey("a"));
+  store.SetInt("b", 2);
+  store.Flush();
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("more than 1048576 bytes")));
+  EXPECT_EQ(Files::Read(file), fileOf(PreferenceStore::MaxFileBytes));
 
-  Files::ReplaceAtomically(file, fileOf(PreferenceStore::MaxFileBytes + 1));
-  EXPECT_FALSE(PreferenceStore(file).HasKey("a"));
-  EXPECT_THAT(log.Warnings(), ElementsAre(HasSubstr("more than 1048576 bytes")));
-  EXPECT_EQ(Files::Read(file.string() + ".damaged-1"), fileOf(PreferenceStore::MaxFileBytes + 1));
+  // Indented, these members take more room.
+  std::string narrow = "{";
+  for (int member = 0; narrow.size() < PreferenceStore::MaxFileBytes - 20; ++member)
+    narrow += fmt::format("\"{}\":0,", member);
+  narrow.back() = '}';
+  for (const std::string& contents : {fileOf(PreferenceStore::MaxFileBytes + 1), narrow}) {
+    std::filesystem::remove(file.string() + ".damaged-1");
+    Files::ReplaceAtomically(file, contents);
+    const Testing::LogCapture reading;
+    EXPECT_FALSE(PreferenceStore(file).HasKey("a"));
+    EXPECT_THAT(reading.Warnings(), ElementsAre(HasSubstr("more than 1048576 bytes")));
+    EXPECT_EQ(Files::Read(file.string() + ".damaged-1"), contents);
+  }
 }
 
 TEST_F(PreferenceStoreTest, AFailedFlushLeavesTheOldFileAndKeepsTheValuesAndARunOfThemIsLoggedOnce) {
