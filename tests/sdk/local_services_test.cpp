@@ -13,6 +13,7 @@
 namespace Sdk {
 namespace {
 
+using testing::_;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -104,7 +105,7 @@ TEST_F(LocalServicesTest, BeingForgottenErasesEverythingAndOutlastsLostPreferenc
   }
 }
 
-TEST_F(LocalServicesTest, ALogRollsOverAndWarnsOnceWhenItCannotBeWritten) {
+TEST_F(LocalServicesTest, ALogRollsOverOrElseDropsItsEventsWithOneWarning) {
   dataFolder.Write("full.jsonl", std::string(EventLog::MaxBytes, ' '));
   EXPECT_TRUE(EventLog("full.jsonl").Append({}));
   EXPECT_LT(Contents("full.jsonl").size(), 100u);
@@ -116,6 +117,17 @@ TEST_F(LocalServicesTest, ALogRollsOverAndWarnsOnceWhenItCannotBeWritten) {
   EXPECT_FALSE(blocked.Append({}));
   EXPECT_FALSE(blocked.Append({}));
   EXPECT_EQ(log.Warnings().size(), 1u);
+
+  dataFolder.Write("stuck.jsonl", std::string(EventLog::MaxBytes, ' '));
+  std::filesystem::create_directory(dataFolder.Path() / "stuck.jsonl.1");
+  EventLog stuck("stuck.jsonl");
+  EXPECT_FALSE(stuck.Append({}));
+  EXPECT_FALSE(stuck.Append({}));
+  EXPECT_EQ(Contents("stuck.jsonl").size(), EventLog::MaxBytes);
+  EXPECT_THAT(log.Warnings(), ElementsAre(_, HasSubstr("stuck.jsonl.1")));
+  std::filesystem::remove(dataFolder.Path() / "stuck.jsonl.1");
+  EXPECT_TRUE(stuck.Append({}));
+  EXPECT_EQ(Contents("stuck.jsonl.1").size(), EventLog::MaxBytes);
 }
 
 TEST_F(LocalServicesTest, ALineReachesTheLogWholeOrNotAtAll) {

@@ -1,12 +1,14 @@
 #include "engine/core/json.h"
 
+#include <algorithm>
 #include <charconv>
-#include <limits>
+#include <unordered_map>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/errors.h"
+#include "engine/core/utf8.h"
 
 namespace Engine {
 namespace {
@@ -16,24 +18,125 @@ using Document = nlohmann::ordered_json;
 // Everything that walks a value is recursive, and text may come from outside.
 constexpr int MaxDepth = 128;
 
-Json FromDocument(const Document& document) {
-  if (document.is_boolean()) return document.get<bool>();
-  if (document.is_number_unsigned()) return document.get<uint64_t>();
-  if (document.is_number_integer()) return document.get<int64_t>();
-  if (document.is_number_float()) return document.get<double>();
-  if (document.is_string()) return document.get<std::string>();
-  if (document.is_array()) {
-    Json::Array array;
-    for (const Document& element : document) array.push_back(FromDocument(element));
-    return array;
+// Below this width a search of the members is quicker than keeping an index of their names.
+constexpr size_t IndexedWidth = 16;
+
+/// Builds an object member by member in time that grows with its width alone, since text from outside may hold
+/// objects of any width. A name that comes again takes the earlier member's place, and its value.
+template <class Members>
+class ObjectBuilder {
+ public:
+  template <class Value>
+  void Add(std::string name, Value value) {
+    if (_members.size() < IndexedWidth) {
+      const auto found =
+          std::ranges::find(_members, name, [](const auto& member) -> const auto& { return member.first; });
+      if (found != _members.end()) {
+        found->second = std::move(value);
+      } else {
+        _members.emplace_back(std::move(name), std::move(value));
+      }
+      return;
+    }
+    if (_places.empty()) {
+      for (size_t place = 0; place < _members.size(); ++place) _places.emplace(_members.begin()[place].first, place);
+    }
+    const auto [place, isNew] = _places.try_emplace(name, _members.size());
+    if (isNew) {
+      _members.emplace_back(std::move(name), std::move(value));
+    } else {
+      _members.begin()[place->second].second = std::move(value);
+    }
   }
-  if (document.is_object()) {
-    Json::Members members;
-    for (const auto& member : document.items()) members.emplace_back(member.key(), FromDocument(member.value()));
-    return members;
+
+  Members Take() { return std::move(_members); }
+
+ private:
+  Members _members;
+  std::unordered_map<std::string, size_t> _places;
+};
+
+/// The parser's message, whose quote of the document may hold bytes that are not UTF-8, and control characters that the
+/// parser leaves as they are. Both are escaped, since the message goes to logs and terminals.
+std::string Escaped(std::string_view text) {
+  std::string escaped;
+  while (!text.empty()) {
+    const std::string_view rest = text;
+    const char32_t code = TakeCodePoint(text);
+    const std::string_view piece = rest.substr(0, rest.size() - text.size());
+    if (code == U'\ufffd' && piece != "\xef\xbf\xbd") {
+      for (const char byte : piece) escaped += fmt::format("\\x{:02X}", static_cast<unsigned char>(byte));
+    } else if (code == 0x7f || (code >= 0x80 && code < 0xa0)) {
+      escaped += fmt::format("<U+{:04X}>", static_cast<uint32_t>(code));
+    } else {
+      escaped += piece;
+    }
   }
-  return {};
+  return escaped;
 }
+
+/// Turns the parser's events into a `Json`, one container open a step.
+class Builder final : public nlohmann::json_sax<Document> {
+ public:
+  Json Take() { return std::move(_root); }
+
+  bool null() override { return Add(Json()); }
+  bool boolean(bool value) override { return Add(value); }
+  bool number_integer(number_integer_t value) override { return Add(int64_t{value}); }
+  bool number_unsigned(number_unsigned_t value) override { return Add(uint64_t{value}); }
+  bool number_float(number_float_t value, const string_t&) override { return Add(double{value}); }
+  bool string(string_t& value) override { return Add(std::move(value)); }
+  // Only binary formats have these.
+  bool binary(binary_t&) override { return false; }
+
+  bool start_object(size_t) override { return Open(ObjectBuilder<Json::Members>()); }
+  bool key(string_t& name) override {
+    _open.back().name = std::move(name);
+    return true;
+  }
+  bool end_object() override { return Close(std::get<ObjectBuilder<Json::Members>>(_open.back().container).Take()); }
+  bool start_array(size_t) override { return Open(Json::Array()); }
+  bool end_array() override { return Close(std::get<Json::Array>(std::move(_open.back().container))); }
+
+  bool parse_error(size_t, const std::string&, const nlohmann::detail::exception& error) override {
+    const std::string_view message = error.what();
+    throw JsonError(Escaped(message.substr(message.find("] ") + 2)));
+  }
+
+ private:
+  struct OpenContainer {
+    std::variant<Json::Array, ObjectBuilder<Json::Members>> container;
+    /// The name of the member whose value comes next.
+    std::string name;
+  };
+
+  bool Add(Json value) {
+    if (_open.empty()) {
+      _root = std::move(value);
+    } else if (auto* array = std::get_if<Json::Array>(&_open.back().container)) {
+      array->push_back(std::move(value));
+    } else {
+      std::get<ObjectBuilder<Json::Members>>(_open.back().container)
+          .Add(std::move(_open.back().name), std::move(value));
+    }
+    return true;
+  }
+
+  template <class Container>
+  bool Open(Container container) {
+    if (_open.size() == MaxDepth) throw JsonError(fmt::format("nested more than {} deep", MaxDepth));
+    _open.push_back({std::move(container), {}});
+    return true;
+  }
+
+  bool Close(Json container) {
+    _open.pop_back();
+    return Add(std::move(container));
+  }
+
+  std::vector<OpenContainer> _open;
+  Json _root;
+};
 
 Document ToDocument(const Json& json) {
   if (const auto* value = json.If<bool>()) return *value;
@@ -46,8 +149,10 @@ Document ToDocument(const Json& json) {
     document = Document::array();
     for (const Json& element : *array) document.push_back(ToDocument(element));
   } else if (const auto* members = json.If<Json::Members>()) {
+    ObjectBuilder<Document::object_t> object;
+    for (const auto& [name, value] : *members) object.Add(name, ToDocument(value));
     document = Document::object();
-    for (const auto& [name, value] : *members) document[name] = ToDocument(value);
+    document.get_ref<Document::object_t&>() = object.Take();
   }
   return document;
 }
@@ -79,16 +184,9 @@ Json& Json::operator=(Json&&) noexcept = default;
 Json::~Json() = default;
 
 Json Json::Parse(std::string_view text) {
-  const auto limitDepth = [](int depth, Document::parse_event_t, Document&) {
-    if (depth > MaxDepth) throw JsonError(fmt::format("nested more than {} deep", MaxDepth));
-    return true;
-  };
-  try {
-    return FromDocument(Document::parse(text, limitDepth));
-  } catch (const Document::exception& error) {
-    const std::string_view message = error.what();
-    throw JsonError(std::string(message.substr(message.find("] ") + 2)));
-  }
+  Builder builder;
+  Document::sax_parse(text, &builder);
+  return builder.Take();
 }
 
 std::string Json::ToString(bool indented) const {

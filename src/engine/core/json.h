@@ -35,7 +35,8 @@ class Json {
   Json& operator=(Json&&) noexcept;
   ~Json();
 
-  /// Throws a `JsonError` that names the line and column.
+  /// Throws a `JsonError` that names the line and column. A name that comes twice in an object keeps its first place
+  /// and takes its last value.
   static Json Parse(std::string_view text);
 
   /// On one line without spaces, or indented by two. Bytes that are not UTF-8 become the replacement character.

@@ -62,8 +62,11 @@ std::optional<pid_t> WriterOf(std::string_view name, std::string_view fileName) 
   return process;
 }
 
-void WriteAndSync(const std::filesystem::path& file, std::string_view contents) {
-  const OpenFile output(file, O_WRONLY | O_CREAT | O_TRUNC);
+/// Makes `file` anew. Whatever is already under its name, a temporary file of a killed process with the same number or
+/// something put there, is removed, never written through: it may be a link.
+void CreateWriteAndSync(const std::filesystem::path& file, std::string_view contents) {
+  if (::unlink(file.c_str()) != 0 && errno != ENOENT) Fail("remove", file);
+  const OpenFile output(file, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
   if (!output.IsOpen()) Fail("create", file);
   while (!contents.empty()) {
     const ssize_t written = ::write(output.Descriptor(), contents.data(), contents.size());
@@ -75,7 +78,7 @@ void WriteAndSync(const std::filesystem::path& file, std::string_view contents) 
 
 }  // namespace
 
-std::string Read(const std::filesystem::path& file) {
+std::string Read(const std::filesystem::path& file, size_t maxBytes) {
   const OpenFile input(file, O_RDONLY);
   if (!input.IsOpen()) Fail("open", file);
   std::string contents;
@@ -83,6 +86,8 @@ std::string Read(const std::filesystem::path& file) {
   while (const ssize_t count = ::read(input.Descriptor(), buffer.data(), buffer.size())) {
     if (count < 0 && errno != EINTR) Fail("read", file);
     if (count > 0) contents.append(buffer.data(), count);
+    if (contents.size() > maxBytes)
+      throw IoError(fmt::format("cannot read {}: it holds more than {} bytes", file.string(), maxBytes));
   }
   return contents;
 }
@@ -93,10 +98,10 @@ void ReplaceAtomically(const std::filesystem::path& file, std::string_view conte
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
   try {
-    WriteAndSync(temporary, contents);
+    CreateWriteAndSync(temporary, contents);
     if (::rename(temporary.c_str(), file.c_str()) != 0) Fail("replace", file);
   } catch (const IoError&) {
-    std::filesystem::remove(temporary, ignored);
+    ::unlink(temporary.c_str());
     throw;
   }
   // The rename itself lasts only once its folder is synced.

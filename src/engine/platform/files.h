@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -7,10 +8,11 @@
 /// Whole files. Every failure is an `IoError` that names the file and the reason.
 namespace Engine::Files {
 
-std::string Read(const std::filesystem::path& file);
+/// Refuses a file that holds more than `maxBytes`, reading no further.
+std::string Read(const std::filesystem::path& file, size_t maxBytes = SIZE_MAX);
 
-/// Writes a temporary file, syncs it and renames it, so that at any moment the file is wholly old or wholly new.
-/// Makes the folder if it is missing.
+/// Writes a temporary file, made anew beside it, syncs it and renames it, so that at any moment the file is wholly old
+/// or wholly new. Makes the folder if it is missing.
 void ReplaceAtomically(const std::filesystem::path& file, std::string_view contents);
 
 /// Adds `line` and a newline to the end of the file in one write, so that the line is there whole or not at all: a

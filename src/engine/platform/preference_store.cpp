@@ -31,14 +31,10 @@ bool Exists(const std::filesystem::path& file) {
   return std::filesystem::exists(file, ignored);
 }
 
-void LogFailure(const std::exception_ptr& error) {
-  Console::Error(fmt::format("The preferences were not saved: {}", MessageOf(error)));
-}
-
 }  // namespace
 
-/// Replaces one file on a thread of its own, with the newest contents it has been handed. What fails is kept for the
-/// store to log, since the log belongs to the main loop.
+/// Replaces one file on a thread of its own, with the newest contents it has been handed. How each write ends is kept
+/// for the store to report, since the log belongs to the main loop.
 class PreferenceStore::Writer {
  public:
   explicit Writer(std::filesystem::path file) : _file(std::move(file)) {}
@@ -56,14 +52,10 @@ class PreferenceStore::Writer {
     _changed.wait(lock, [&] { return !_waiting && !_isWriting; });
   }
 
-  /// Logs what has failed since last asked, on the caller's thread.
-  void LogFailures() {
-    std::vector<std::exception_ptr> failures;
-    {
-      const std::scoped_lock lock(_mutex);
-      failures = std::exchange(_failures, {});
-    }
-    for (const std::exception_ptr& failure : failures) LogFailure(failure);
+  /// How the writes since last asked ended, in order: what each threw, or null.
+  std::vector<std::exception_ptr> TakeOutcomes() {
+    const std::scoped_lock lock(_mutex);
+    return std::exchange(_outcomes, {});
   }
 
  private:
@@ -80,7 +72,7 @@ class PreferenceStore::Writer {
         failure = std::current_exception();
       }
       lock.lock();
-      if (failure) _failures.push_back(failure);
+      _outcomes.push_back(failure);
       _isWriting = false;
       _changed.notify_all();
     }
@@ -91,7 +83,7 @@ class PreferenceStore::Writer {
   std::condition_variable_any _changed;
   std::optional<std::string> _waiting;
   bool _isWriting = false;
-  std::vector<std::exception_ptr> _failures;
+  std::vector<std::exception_ptr> _outcomes;
   // Last, so that the thread ends before what it uses goes.
   std::jthread _thread;
 };
@@ -119,36 +111,54 @@ PreferenceStore::PreferenceStore(std::filesystem::path file, Flushing flushing)
 
 PreferenceStore::~PreferenceStore() { WaitForFlush(); }
 
+std::vector<std::string> PreferenceStore::KeysStartingWith(std::string_view prefix) const {
+  std::vector<std::string> keys;
+  for (auto entry = _values.lower_bound(prefix); entry != _values.end() && entry->first.starts_with(prefix); ++entry)
+    keys.push_back(entry->first);
+  return keys;
+}
+
 void PreferenceStore::SetFloat(std::string key, float value) {
   if (!std::isfinite(value)) throw ArgumentError(fmt::format("The preference \"{}\" must be finite.", key));
   _values[std::move(key)] = value;
 }
 
 void PreferenceStore::Flush() {
-  Json::Members members;
-  for (const auto& [key, value] : _values) {
-    members.emplace_back(key, std::visit([](const auto& held) { return Json(held); }, value));
-  }
-  std::string contents = Json(std::move(members)).ToString(true) + "\n";
+  std::string contents = Contents();
   try {
+    // The file would not be read again.
+    if (contents.size() > MaxFileBytes) throw IoError(fmt::format("they take more than {} bytes", MaxFileBytes));
     if (_isFileUnreadable && Exists(_file)) KeepFileAside();
     _isFileUnreadable = false;
-    if (!_writer) return Files::ReplaceAtomically(_file, contents);
+    if (!_writer) {
+      Files::ReplaceAtomically(_file, contents);
+      return Report(nullptr);
+    }
   } catch (const IoError&) {
-    return LogFailure(std::current_exception());
+    return Report(std::current_exception());
   }
   _writer->Hand(std::move(contents));
-  _writer->LogFailures();
+  for (const std::exception_ptr& outcome : _writer->TakeOutcomes()) Report(outcome);
 }
 
 void PreferenceStore::WaitForFlush() {
   if (!_writer) return;
   _writer->Wait();
-  _writer->LogFailures();
+  for (const std::exception_ptr& outcome : _writer->TakeOutcomes()) Report(outcome);
+}
+
+void PreferenceStore::Report(const std::exception_ptr& failure) {
+  // On a full disk every save fails alike.
+  if (failure) {
+    if (!std::exchange(_isFailing, true))
+      Console::Error(fmt::format("The preferences were not saved: {}", MessageOf(failure)));
+  } else if (std::exchange(_isFailing, false)) {
+    Console::Information("The preferences are saved again.");
+  }
 }
 
 void PreferenceStore::Read() {
-  const Json document = Json::Parse(Files::Read(_file));
+  const Json document = Json::Parse(Files::Read(_file, MaxFileBytes));
   for (const auto& [key, value] : JsonReader(document).Members()) {
     auto& stored = _values[std::string(key)];
     if (value.IsString()) {
@@ -159,6 +169,17 @@ void PreferenceStore::Read() {
       stored = value.Float();
     }
   }
+  // A file that is read must fit once it is written back.
+  if (Contents().size() > MaxFileBytes)
+    throw FormatError(fmt::format("written back, it would take more than {} bytes", MaxFileBytes));
+}
+
+std::string PreferenceStore::Contents() const {
+  Json::Members members;
+  for (const auto& [key, value] : _values) {
+    members.emplace_back(key, std::visit([](const auto& held) { return Json(held); }, value));
+  }
+  return Json(std::move(members)).ToString(true) + "\n";
 }
 
 std::filesystem::path PreferenceStore::KeepFileAside() {

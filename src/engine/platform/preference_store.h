@@ -1,11 +1,13 @@
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace Engine {
 
@@ -21,11 +23,16 @@ class PreferenceStore {
     InTheBackground,
   };
 
+  /// Far more than settings take. A larger file is taken for damage: reading it would hold up the start, and writing it
+  /// back every save.
+  static constexpr size_t MaxFileBytes = 1 << 20;
+
   /// The store in the host's data folder, which flushes in the background.
   static PreferenceStore& Current();
 
-  /// A file that cannot be read is kept aside under another name, with a warning, and the store starts empty. The
-  /// temporary files of saves that were killed before they finished are removed.
+  /// A file that cannot be read, or holds more than `MaxFileBytes` as it is or as it would be written back, is kept
+  /// aside under another name, with a warning, and the store starts empty. The temporary files of saves that were
+  /// killed before they finished are removed.
   explicit PreferenceStore(std::filesystem::path file, Flushing flushing = Flushing::AtOnce);
   PreferenceStore(const PreferenceStore&) = delete;
   PreferenceStore& operator=(const PreferenceStore&) = delete;
@@ -33,6 +40,8 @@ class PreferenceStore {
   ~PreferenceStore();
 
   bool HasKey(std::string_view key) const { return _values.contains(key); }
+  /// In the order of their texts.
+  std::vector<std::string> KeysStartingWith(std::string_view prefix) const;
   int GetInt(std::string_view key, int fallback = 0) const { return Get(key, fallback); }
   float GetFloat(std::string_view key, float fallback = 0) const { return Get(key, fallback); }
   std::string GetString(std::string_view key, std::string fallback = "") const { return Get(key, std::move(fallback)); }
@@ -45,9 +54,10 @@ class PreferenceStore {
   void DeleteKey(const std::string& key) { _values.erase(key); }
   void DeleteAll() { _values.clear(); }
 
-  /// Replaces the file atomically. A failure is logged, and leaves the old file and the values as they are. In the
-  /// background a flush that has not begun gives way to the next, and a failure is logged by the next call of `Flush`
-  /// or `WaitForFlush`, or at the end.
+  /// Replaces the file atomically; one that would hold more than `MaxFileBytes` fails. A failure leaves the old file
+  /// and the values as they are, and is logged once until a flush succeeds again, which is logged too. In the
+  /// background a flush that has not begun gives way to the next, and how one ended is logged by the next call of
+  /// `Flush` or `WaitForFlush`, or at the end.
   void Flush();
   /// Returns once what was flushed is in the file, or has failed.
   void WaitForFlush();
@@ -63,12 +73,17 @@ class PreferenceStore {
   }
 
   void Read();
+  /// What the file holds once it is written.
+  std::string Contents() const;
+  /// Logs the first failure of a run of them, and the success that ends it. `failure` is null for a success.
+  void Report(const std::exception_ptr& failure);
   /// Returns the file's new name.
   std::filesystem::path KeepFileAside();
 
   std::filesystem::path _file;
   std::map<std::string, std::variant<int, float, std::string>, std::less<>> _values;
   bool _isFileUnreadable = false;
+  bool _isFailing = false;
   std::unique_ptr<Writer> _writer;
 };
 

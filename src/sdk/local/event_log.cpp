@@ -22,17 +22,25 @@ bool EventLog::Append(Engine::Json::Members members) {
 
   std::error_code error;
   fs::create_directories(_file.parent_path(), error);
-  if (const uintmax_t size = fs::file_size(_file, error); !error && size >= MaxBytes)
+  if (const uintmax_t size = fs::file_size(_file, error); !error && size >= MaxBytes) {
     fs::rename(_file, _olderFile, error);
+    if (error) {
+      return Drop(fmt::format("{} is full and cannot become {} ({})", _file.string(), _olderFile.filename().string(),
+                              error.message()));
+    }
+  }
   try {
     Engine::Files::AppendLine(_file, Engine::Json(std::move(members)).ToString());
     return true;
   } catch (const Engine::IoError&) {
-    if (!std::exchange(_hasWarned, true)) {
-      Engine::Console::Warning(fmt::format("{} cannot be written, so its events are dropped.", _file.string()));
-    }
-    return false;
+    return Drop(fmt::format("{} cannot be written", _file.string()));
   }
+}
+
+bool EventLog::Drop(std::string_view problem) {
+  if (!std::exchange(_hasWarned, true))
+    Engine::Console::Warning(fmt::format("{}, so its events are dropped.", problem));
+  return false;
 }
 
 void EventLog::Erase() const {

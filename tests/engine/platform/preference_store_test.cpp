@@ -3,17 +3,14 @@
 #include <array>
 #include <chrono>
 #include <csignal>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <future>
 #include <map>
 #include <set>
 
-#include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <sys/stat.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -78,21 +75,76 @@ TEST_F(PreferenceStoreTest, EveryUnreadableFileIsKeptAside) {
   }
 }
 
-TEST_F(PreferenceStoreTest, AFailedFlushLeavesTheOldFileAndKeepsTheValues) {
+TEST_F(PreferenceStoreTest, NoFileLargerThanSettingsTakeIsReadOrWritten) {
+  const auto fileOf = [](size_t size) {
+    const std::string start = "{\n  \"a\": 1,\n  \"padding\": \"";
+    return start + std::string(size - start.size() - 4, 'x') + "\"\n}\n";
+  };
+  Files::ReplaceAtomically(file, fileOf(PreferenceStore::MaxFileBytes));
   PreferenceStore store(file);
-  store.SetString("text", "old");
+  EXPECT_TRUE(store.HasKey("a"));
+  store.SetInt("b", 2);
   store.Flush();
-  store.SetString("text", std::string(5000, 'n'));
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("more than 1048576 bytes")));
+  EXPECT_EQ(Files::Read(file), fileOf(PreferenceStore::MaxFileBytes));
 
-  {
-    const Testing::FullDisk fullDisk(100);
-    store.Flush();
+  // Indented, these members take more room.
+  std::string narrow = "{";
+  for (int member = 0; narrow.size() < PreferenceStore::MaxFileBytes - 20; ++member)
+    narrow += fmt::format("\"{}\":0,", member);
+  narrow.back() = '}';
+  for (const std::string& contents : {fileOf(PreferenceStore::MaxFileBytes + 1), narrow}) {
+    std::filesystem::remove(file.string() + ".damaged-1");
+    Files::ReplaceAtomically(file, contents);
+    const Testing::LogCapture reading;
+    EXPECT_FALSE(PreferenceStore(file).HasKey("a"));
+    EXPECT_THAT(reading.Warnings(), ElementsAre(HasSubstr("more than 1048576 bytes")));
+    EXPECT_EQ(Files::Read(file.string() + ".damaged-1"), contents);
   }
+}
 
-  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("not saved")));
-  EXPECT_EQ(PreferenceStore(file).GetString("text"), "old");
-  store.Flush();
-  EXPECT_EQ(PreferenceStore(file).GetString("text").size(), 5000u);
+TEST_F(PreferenceStoreTest, AFailedFlushLeavesTheOldFileAndKeepsTheValuesAndARunOfThemIsLoggedOnce) {
+  for (const auto flushing : {PreferenceStore::Flushing::AtOnce, PreferenceStore::Flushing::InTheBackground}) {
+    Testing::LogCapture saving;
+    PreferenceStore store(file, flushing);
+    store.SetString("text", "old");
+    store.Flush();
+    store.WaitForFlush();
+    store.SetString("text", std::string(5000, 'n'));
+    {
+      const Testing::FullDisk fullDisk(100);
+      for (int attempt = 0; attempt < 3; ++attempt) {
+        store.Flush();
+        store.WaitForFlush();
+      }
+    }
+
+    EXPECT_THAT(saving.TakeErrors(), ElementsAre(HasSubstr("not saved")));
+    EXPECT_EQ(PreferenceStore(file).GetString("text"), "old");
+    for (int attempt = 0; attempt < 2; ++attempt) store.Flush();
+    store.WaitForFlush();
+    EXPECT_EQ(PreferenceStore(file).GetString("text").size(), 5000u);
+    EXPECT_THAT(saving.Information(), ElementsAre(HasSubstr("saved again")));
+  }
+}
+
+TEST_F(PreferenceStoreTest, AFlushNeverWritesThroughWhatIsUnderItsTemporarysName) {
+  const std::filesystem::path temporary = fmt::format("{}.{}.tmp", file.string(), getpid());
+  const std::filesystem::path other = folder.Path() / "other";
+  std::filesystem::create_directories(file.parent_path());
+  using Plant = void (*)(const std::filesystem::path&, const std::filesystem::path&);
+  for (const Plant plant : {Plant(&std::filesystem::create_symlink), Plant(&std::filesystem::create_hard_link)}) {
+    Files::ReplaceAtomically(other, "kept");
+    plant(other, temporary);
+    PreferenceStore store(file);
+    store.SetString("text", "saved");
+    store.Flush();
+
+    EXPECT_EQ(Files::Read(other), "kept");
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
+    EXPECT_EQ(PreferenceStore(file).GetString("text"), "saved");
+    EXPECT_THAT(FileNames(), ElementsAre("preferences.json"));
+  }
 }
 
 TEST_F(PreferenceStoreTest, AKillDuringAFlushLeavesOneWholeGeneration) {
@@ -125,33 +177,70 @@ TEST_F(PreferenceStoreTest, AKillDuringAFlushLeavesOneWholeGeneration) {
   EXPECT_THAT(FileNames(), ElementsAre("preferences.json")) << "a killed writer's temporary file is left";
 }
 
+/// While it lives, a write that would take a file of this process past `bytes` is held up in the thread that makes it
+/// until `Release`, and then fails as on a full disk. The main thread's writes fail at once.
+class StallingDisk {
+ public:
+  explicit StallingDisk(rlim_t bytes) : _fullDisk(bytes) {
+    mainThread = gettid();
+    for (auto* ends : {&heldPipe, &releasePipe}) EXPECT_EQ(pipe(ends->data()), 0) << std::strerror(errno);
+    struct sigaction holding{};
+    holding.sa_handler = &Hold;
+    sigaction(SIGXFSZ, &holding, &_previous);
+  }
+  StallingDisk(const StallingDisk&) = delete;
+  StallingDisk& operator=(const StallingDisk&) = delete;
+  ~StallingDisk() {
+    if (!_isReleased) Release();
+    sigaction(SIGXFSZ, &_previous, nullptr);
+    for (const int end : {heldPipe[0], heldPipe[1], releasePipe[0], releasePipe[1]}) close(end);
+  }
+
+  /// Whether a write is held up within 10 s.
+  bool IsHolding() const {
+    pollfd held{.fd = heldPipe[0], .events = POLLIN};
+    return poll(&held, 1, 10000) == 1;
+  }
+  void Release() {
+    _isReleased = true;
+    EXPECT_EQ(write(releasePipe[1], "r", 1), 1);
+  }
+
+ private:
+  // The disk's signal comes to the thread that writes.
+  static void Hold(int) {
+    if (gettid() == mainThread) return;
+    const int error = errno;
+    char released = 0;
+    if (write(heldPipe[1], "h", 1) == 1) static_cast<void>(read(releasePipe[0], &released, 1));
+    errno = error;
+  }
+
+  static inline pid_t mainThread = 0;
+  static inline std::array<int, 2> heldPipe{};
+  static inline std::array<int, 2> releasePipe{};
+  const Testing::FullDisk _fullDisk;
+  struct sigaction _previous{};
+  bool _isReleased = false;
+};
+
 /// Has `store`, whose file `file` holds "old" as its text, flush "new" while the disk holds the write up, and expects
 /// the flush not to wait for it.
 void ExpectAFlushNotToWaitForTheDisk(PreferenceStore& store, const std::filesystem::path& file,
                                      Testing::LogCapture& log) {
-  // A pipe in the temporary file's place holds the write up until it is read, and then cannot be synced.
   const std::string temporary = fmt::format("{}.{}.tmp", file.string(), getpid());
-  ASSERT_EQ(mkfifo(temporary.c_str(), 0600), 0) << std::strerror(errno);
   store.SetString("text", "new");
-
-  auto flushing = std::async(std::launch::async, [&] { store.Flush(); });
-  EXPECT_EQ(flushing.wait_for(std::chrono::seconds(10)), std::future_status::ready) << "the flush waited for the disk";
-  auto reading = std::async(std::launch::async, [&] {
-    const int pipe = open(temporary.c_str(), O_RDONLY);
-    std::string written;
-    std::array<char, 4096> buffer;
-    for (ssize_t count; (count = read(pipe, buffer.data(), buffer.size())) > 0;) written.append(buffer.data(), count);
-    close(pipe);
-    return written;
-  });
-  if (reading.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
-    // Nothing that is still to come could end: the store would wait for the pipe for ever.
-    std::fputs("The flush never began to write.\n", stderr);
-    std::_Exit(EXIT_FAILURE);
+  {
+    // All but the end of the new file, which is as long as the old.
+    StallingDisk disk(std::filesystem::file_size(file) - 2);
+    auto flushing = std::async(std::launch::async, [&] { store.Flush(); });
+    EXPECT_EQ(flushing.wait_for(std::chrono::seconds(10)), std::future_status::ready)
+        << "the flush waited for the disk";
+    ASSERT_TRUE(disk.IsHolding()) << "the flush never began to write";
+    EXPECT_THAT(Files::Read(temporary), HasSubstr("\"new\""));
+    disk.Release();
+    store.WaitForFlush();
   }
-  EXPECT_THAT(reading.get(), HasSubstr("new"));
-  flushing.get();
-  store.WaitForFlush();
 
   EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("not saved")));
   EXPECT_EQ(PreferenceStore(file).GetString("text"), "old");

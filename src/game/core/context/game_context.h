@@ -171,7 +171,7 @@ class GameContext final : public IAttacher, public ILotDrawer {
   // Stored progress
 
   /// The process's one record; or a new empty one each time while nothing is stored. Stored text that cannot be read
-  /// is kept aside under another key, with a warning.
+  /// is kept aside under a numbered key, with a warning; only the newest ten such texts are kept.
   std::shared_ptr<PlayerStorage> GetStorage() const;
   /// Writes the record and flushes the preference store.
   void SaveStorage(std::shared_ptr<PlayerStorage> storage) const;

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <fmt/core.h>
 
 #include "engine/platform/preference_store.h"
@@ -68,6 +70,36 @@ TEST_F(StorageTest, EveryUnreadableProgressIsKeptAsideAndSavingWorksAgain) {
         EXPECT_EQ(Stored(fmt::format("PlayerStorage.unreadable-{}", number)), keptAside[number - 1]);
     }
   }
+}
+
+TEST_F(StorageTest, OnlyTheNewestUnreadableProgressIsKeptAndTheNewestHasTheHighestNumber) {
+  const std::string prefix = "PlayerStorage.unreadable-";
+  const auto keys = [&](const std::vector<int>& numbers) {
+    std::set<std::string> keys{prefix + "x", prefix + "012"};
+    for (const int number : numbers) keys.insert(prefix + std::to_string(number));
+    return keys;
+  };
+  std::vector<int> numbers;
+  for (int number = 1; number <= 25; number += 2) numbers.push_back(number);
+  numbers.push_back(99);
+  for (const std::string& key : keys(numbers)) PreferenceStore::Current().SetString(key, "earlier");
+  RelaunchWith("{}");
+  Context().SaveStorage(Context().GetStorage());
+  numbers.erase(numbers.begin(), numbers.begin() + 4);
+  EXPECT_THAT(PreferenceStore::Current().KeysStartingWith(prefix), testing::ElementsAreArray(keys(numbers)));
+
+  for (int number = 100; number <= 111; ++number) {
+    const std::string text = fmt::format("{{\"cleared{}", number);
+    RelaunchWith(text);
+    const Testing::LogCapture log;
+    Context().SaveStorage(Context().GetStorage());
+    const std::string asideKey = prefix + std::to_string(number);
+    EXPECT_THAT(log.Warnings(), testing::ElementsAre(testing::HasSubstr(fmt::format("\"{}\"", asideKey))));
+    EXPECT_EQ(Stored(asideKey), text);
+    numbers.push_back(number);
+  }
+  numbers.erase(numbers.begin(), numbers.end() - 10);
+  EXPECT_THAT(PreferenceStore::Current().KeysStartingWith(prefix), testing::ElementsAreArray(keys(numbers)));
 }
 
 }  // namespace
