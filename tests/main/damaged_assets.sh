@@ -61,8 +61,21 @@ check() {
   fi
 }
 
+# Changes the asset file in the copy by a statement of Python's on its document, `d`.
+change() {
+  local program='import json, sys
+d = json.load(open(sys.argv[1]))
+exec(sys.argv[3])
+json.dump(d, open(sys.argv[2], "w"))'
+  python3 -c "$program" "$assets/$1" "$scratch/assets/$1" "$2"
+}
+
 copy_assets
 echo '{"slingLevels": []}' >"$scratch/assets/Configs/SlingLevelConfig.json"
+check Configs/SlingLevelConfig.json Game campaign --seed 1
+
+copy_assets
+change Configs/SlingLevelConfig.json 'for level in d["slingLevels"]: level["velocity"] = [0, 0]'
 check Configs/SlingLevelConfig.json Game campaign --seed 1
 
 copy_assets
@@ -70,6 +83,16 @@ stage=Stages/Stage03.json
 head -c "$(($(wc -c <"$assets/$stage") / 2))" "$assets/$stage" >"$scratch/assets/$stage"
 echo '{"PlayerStorage": "{\"clearedStageNumber\": 2}"}' >"$scratch/data/preferences.json"
 check $stage Game balance --from 3 --to 3 --seeds 1
+
+for member in nextStageUITemplate mainUITemplate bomb; do
+  copy_assets
+  change Configs/InGameResourceConfig.json "d['$member'] = None"
+  check Configs/InGameResourceConfig.json Game campaign --seed 1
+done
+
+copy_assets
+change Configs/ItemConfig.json 'd["records"] = []'
+check Configs/ItemConfig.json Game campaign --seed 1
 
 # The reader takes a comment for the picture, whose size is read from the first "<svg".
 copy_assets

@@ -114,6 +114,12 @@ void ReadFields(const Type& type, void* object, const JsonReader& json) {
       value.Fail(fmt::format("expected a field of {} ({})", type.Name(), fmt::join(names, ", ")));
     }
   }
+  for (const Field* field : type.Fields()) {
+    const auto* needed = field->annotations.Find<Needed>();
+    if (needed && needed->isEmpty(type.AddressOf(*field, object))) {
+      json.FailAt(field->name, fmt::format("expected {}", needed->expected));
+    }
+  }
   type.AfterLoad(object);
 }
 

@@ -51,6 +51,9 @@ class ItemConfig final : public Config<ItemConfig> {
   DamageMultiplier BounceUpItemDamageMultiplier() const { return {bounceUpDamageMultiplier}; }
   Store::BurningEmitter BurningEmitter() const { return {burningDamageCount, burningDamageSpan, {burningDamage}}; }
 
+  /// Each item type must have a record, since any can be owned.
+  void CheckPlayable() const override;
+
  private:
   void IndexRecords();
   void DestroyNow() override;

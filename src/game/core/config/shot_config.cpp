@@ -3,7 +3,9 @@
 namespace Kesto::Brackle {
 
 void ShotProbability::Describe(TypeBuilder<ShotProbability>& type) {
-  type.Implements<ILotContent>().Field("Weight", &ShotProbability::_weight).Field("Shot", &ShotProbability::_shot);
+  type.Implements<ILotContent>()
+      .Field("Weight", &ShotProbability::_weight)
+      .Field("Shot", &ShotProbability::_shot, Needed{});
 }
 
 void ShotConfig::Describe(TypeBuilder<ShotConfig>& type) {
