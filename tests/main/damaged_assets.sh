@@ -84,6 +84,11 @@ head -c "$(($(wc -c <"$assets/$stage") / 2))" "$assets/$stage" >"$scratch/assets
 echo '{"PlayerStorage": "{\"clearedStageNumber\": 2}"}' >"$scratch/data/preferences.json"
 check $stage Game balance --from 3 --to 3 --seeds 1
 
+copy_assets
+change Stages/Stage02.json 'd["components"]["Stage"]["ShotConfig"]["MagazineCapacity"] = 100000'
+echo '{"PlayerStorage": "{\"clearedStageNumber\": 1}"}' >"$scratch/data/preferences.json"
+check Stages/Stage02.json Game balance --from 2 --to 2 --seeds 1
+
 for member in nextStageUITemplate mainUITemplate bomb; do
   copy_assets
   change Configs/InGameResourceConfig.json "d['$member'] = None"

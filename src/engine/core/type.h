@@ -56,6 +56,13 @@ struct Needed {
   const char* expected = nullptr;
 };
 
+/// Notes a number that play can only use within bounds, `type.Field("count", &Burst::count, Within{1, 100})`. Reading a
+/// value outside them from JSON fails.
+struct Within {
+  double min;
+  double max;
+};
+
 /// A field or property. The `object` given to its functions is the address of an `owner`; see `Type::Cast`.
 struct Member {
   std::string name;

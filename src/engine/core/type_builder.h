@@ -71,6 +71,8 @@ std::any CompleteNote(Note note) {
       note.isEmpty = [](const void* value) { return !*static_cast<const V*>(value); };
       note.expected = "a resource path";
     }
+  } else if constexpr (std::same_as<Note, Within>) {
+    static_assert(std::is_arithmetic_v<V>, "Only a number has bounds");
   }
   return note;
 }

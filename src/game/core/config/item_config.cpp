@@ -23,7 +23,7 @@ void ItemConfig::Describe(TypeBuilder<ItemConfig>& type) {
       .Field("bouncePhysicsMaterial", &ItemConfig::bouncePhysicsMaterial, Needed{})
       .Field("bounceUpDamageMultiplier", &ItemConfig::bounceUpDamageMultiplier)
       .Field("burningDamage", &ItemConfig::burningDamage)
-      .Field("burningDamageCount", &ItemConfig::burningDamageCount)
+      .Field("burningDamageCount", &ItemConfig::burningDamageCount, Within{1, MaxBurningDamageCount})
       .Field("burningDamageSpan", &ItemConfig::burningDamageSpan)
       .AfterLoad(&ItemConfig::IndexRecords);
 }

@@ -38,6 +38,9 @@ class ItemMasterRecord {
 /// The items' looks and strengths.
 class ItemConfig final : public Config<ItemConfig> {
  public:
+  /// Burning holds up the end of a stage while it lasts.
+  static constexpr int MaxBurningDamageCount = 50;
+
   static void Describe(TypeBuilder<ItemConfig>& type);
 
   /// Of two records for one type, the later.

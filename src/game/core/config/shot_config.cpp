@@ -9,7 +9,8 @@ void ShotProbability::Describe(TypeBuilder<ShotProbability>& type) {
 }
 
 void ShotConfig::Describe(TypeBuilder<ShotConfig>& type) {
-  type.Field("Probabilities", &ShotConfig::_probabilities).Field("MagazineCapacity", &ShotConfig::_magazineCapacity);
+  type.Field("Probabilities", &ShotConfig::_probabilities)
+      .Field("MagazineCapacity", &ShotConfig::_magazineCapacity, Within{0, MaxMagazineCapacity});
 }
 
 TemplateRef<Shot> ShotConfig::LotShotTemplate(Wexlor::Randoms::IRandom& random) const {

@@ -198,5 +198,17 @@ TEST_F(ConfigTest, AReferenceThatTheGameNeedsIsRefusedWithItsFileAndFieldWhenItN
   EXPECT_FALSE(Finish(Context().LoadConfig<InGameResourceConfig>("Test/Resources"))->peg) << "one the game never reads";
 }
 
+TEST_F(ConfigTest, ACountBeyondWhatPlayCanHoldIsRefusedWithItsFileAndField) {
+  for (const int count : {0, ItemConfig::MaxBurningDamageCount + 1}) {
+    WriteAsset("Test/Items.json", Items(fmt::format(R"("burningDamageCount": {})", count)));
+    EXPECT_THAT([&] { Finish(Context().LoadConfig<ItemConfig>("Test/Items")); },
+                testing::ThrowsMessage<AssetError>(
+                    testing::StartsWith("Test/Items.json: /burningDamageCount: expected a number from 1 to 50")))
+        << count;
+  }
+  WriteAsset("Test/Items.json", Items(R"("burningDamageCount": 50)"));
+  EXPECT_EQ(Finish(Context().LoadConfig<ItemConfig>("Test/Items"))->BurningEmitter().DamageContinuationCount, 50);
+}
+
 }  // namespace
 }  // namespace Kesto::Brackle

@@ -380,6 +380,8 @@ TEST_F(InGameTest, AnAssetThatCannotBeUsedEndsTheProgramWithItsName) {
            {items, ShippedWith(items, "records", "[]"), items + ": /records: "},
            {levels, ShippedWith(levels, "slingLevels", R"([{"level": 1, "minY": 30, "maxY": 3e38}])"),
             levels + ": /slingLevels: expected a level with a velocity"},
+           {"Stages/Test1.json", StageOf(Green(InLine), R"("ShotConfig": {"MagazineCapacity": 100000})"),
+            "Stages/Test1.json: /components/Stage/ShotConfig/MagazineCapacity: expected a number from 0 to 100"},
        }) {
     WriteStages({easy});
     WriteAsset(file, contents);
