@@ -108,10 +108,20 @@ void ReadFields(const Type& type, void* object, const JsonReader& json) {
   for (const auto& [name, value] : json.Members()) {
     if (const Field* field = type.FindField(name)) {
       field->read(type.AddressOf(*field, object), value);
+      const auto* within = field->annotations.Find<Within>();
+      if (within && !(value.Number() >= within->min && value.Number() <= within->max)) {
+        value.Fail(fmt::format("expected a number from {} to {}", within->min, within->max));
+      }
     } else if (json.Context().isStrict && name != "$type") {
       std::vector<std::string_view> names;
       for (const Field* known : type.Fields()) names.push_back(known->name);
       value.Fail(fmt::format("expected a field of {} ({})", type.Name(), fmt::join(names, ", ")));
+    }
+  }
+  for (const Field* field : type.Fields()) {
+    const auto* needed = field->annotations.Find<Needed>();
+    if (needed && needed->isEmpty(type.AddressOf(*field, object))) {
+      json.FailAt(field->name, fmt::format("expected {}", needed->expected));
     }
   }
   type.AfterLoad(object);

@@ -63,6 +63,11 @@ void JsonReader::Fail(std::string_view problem) const {
   throw JsonError(fmt::format("{}: {}", _place.empty() ? "/" : _place, problem));
 }
 
+void JsonReader::FailAt(std::string_view member, std::string_view problem) const {
+  const Json missing;
+  Inner(missing, member).Fail(problem);
+}
+
 JsonReader JsonReader::Inner(const Json& value, std::string_view step) const {
   return JsonReader(value, _context, fmt::format("{}/{}", _place, step));
 }

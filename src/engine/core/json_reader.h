@@ -50,6 +50,8 @@ class JsonReader {
   std::optional<JsonReader> Find(std::string_view name) const;
 
   [[noreturn]] void Fail(std::string_view problem) const;
+  /// At the place of a member, which may be missing.
+  [[noreturn]] void FailAt(std::string_view member, std::string_view problem) const;
 
  private:
   JsonReader Inner(const Json& value, std::string_view step) const;

@@ -48,6 +48,21 @@ class Annotations {
   std::vector<std::any> _values;
 };
 
+/// Notes a field that its type cannot do without, `type.Field("bomb", &Config::bomb, Needed{})`: a reference that
+/// names something, or a list with an entry. Reading the type's fields from JSON fails while the field is empty.
+struct Needed {
+  /// Given by the builder, which knows the field's type.
+  bool (*isEmpty)(const void* value) = nullptr;
+  const char* expected = nullptr;
+};
+
+/// Notes a number that play can only use within bounds, `type.Field("count", &Burst::count, Within{1, 100})`. Reading a
+/// value outside them from JSON fails.
+struct Within {
+  double min;
+  double max;
+};
+
 /// A field or property. The `object` given to its functions is the address of an `owner`; see `Type::Cast`.
 struct Member {
   std::string name;

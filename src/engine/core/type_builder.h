@@ -60,6 +60,23 @@ inline constexpr ValueFunctions valueFunctions{
                const ObjectMap& copies) { CopyValue(*static_cast<V*>(to), *static_cast<const V*>(from), copies); },
 };
 
+/// A note as the field keeps it, completed with what only the field's type `V` can tell.
+template <class V, class Note>
+std::any CompleteNote(Note note) {
+  if constexpr (std::same_as<Note, Needed>) {
+    if constexpr (requires(const V& value) { value.empty(); }) {
+      note.isEmpty = [](const void* value) { return static_cast<const V*>(value)->empty(); };
+      note.expected = "at least one entry";
+    } else {
+      note.isEmpty = [](const void* value) { return !*static_cast<const V*>(value); };
+      note.expected = "a resource path";
+    }
+  } else if constexpr (std::same_as<Note, Within>) {
+    static_assert(std::is_arithmetic_v<V>, "Only a number has bounds");
+  }
+  return note;
+}
+
 }  // namespace Detail
 
 /// Fills in the description of `T`. Name the base and the interfaces before the members. A class whose constructor is
@@ -96,7 +113,7 @@ class TypeBuilder {
   template <class V, class Owner, class... Notes>
   TypeBuilder& Field(std::string name, V Owner::* member, Notes... annotations) {
     Member field = MemberOf<V>(std::move(name));
-    (field.annotations.Add(std::move(annotations)), ...);
+    (field.annotations.Add(Detail::CompleteNote<V>(std::move(annotations))), ...);
     _type.AddField(
         std::move(field), [member](void* object) -> void* { return &(static_cast<T*>(object)->*member); },
         Detail::valueFunctions<V>);

@@ -21,7 +21,7 @@ void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& type) {
       .Field("loop", &System::isLooping)
       .Field("simulationSpace", &System::simulationSpace)
       .Field("scalingMode", &System::scalingMode)
-      .Field("maxParticles", &System::maxParticles)
+      .Field("maxParticles", &System::maxParticles, Within{0, MostParticles})
       .Field("rate", &System::rate)
       .Field("bursts", &System::bursts)
       .Field("shape", &System::shape)

@@ -30,6 +30,9 @@ using ParticleTrail = std::array<Vector3, 8>;
 /// becomes active. One that does not loop runs until its duration has passed and its last particle has died.
 class ParticleSystem final : public Component {
  public:
+  /// The largest `maxParticles` that content may ask for: each particle is kept and drawn every frame.
+  static constexpr int MostParticles = 5000;
+
   static void Describe(TypeBuilder<ParticleSystem>& type);
   /// For the runtime.
   static void AdvanceAll(float seconds);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/console.h"
 #include "engine/core/errors.h"
 #include "engine/core/process_state.h"
 
@@ -35,6 +36,16 @@ void Fail(std::exception_ptr error) {
 }
 
 std::exception_ptr TakeFailure() { return std::exchange(ProcessState<State>().failure, nullptr); }
+
+void Report(const std::exception_ptr& error, std::string_view origin) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const AssetError&) {
+    Fail(error);
+  } catch (...) {
+    Console::Exception(error, origin);
+  }
+}
 
 Event<>& Quitting() { return ProcessState<State>().quitting; }
 

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <optional>
+#include <string_view>
 
 #include "engine/core/event.h"
 #include "engine/platform/host.h"
@@ -25,6 +26,9 @@ std::optional<int> ExitStatus();
 void Fail(std::exception_ptr error);
 /// The error given to `Fail`, once. For the runtime.
 std::exception_ptr TakeFailure();
+/// Reports an error that nobody is left to catch, from `origin`. An `AssetError` goes to `Fail`, as content that cannot
+/// be used leaves nothing to play on with; any other is logged, and the frame goes on.
+void Report(const std::exception_ptr& error, std::string_view origin);
 
 /// Raised once when the program closes, while everything still exists.
 Event<>& Quitting();

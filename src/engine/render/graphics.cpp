@@ -4,7 +4,6 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
-#include "engine/core/console.h"
 #include "engine/core/pooled_list.h"
 #include "engine/platform/application.h"
 #include "engine/render/camera.h"
@@ -155,7 +154,11 @@ void DrawFrame(Display* display) {
   const auto viewport = display ? display->BeginFrame() : std::nullopt;
   frame.isDrawing = viewport.has_value();
   if (viewport) {
-    RunLogged("drawing", [&] { Draw(frame, *viewport); });
+    try {
+      Draw(frame, *viewport);
+    } catch (...) {
+      Application::Report(std::current_exception(), "drawing");
+    }
     display->Present();
   } else if (!display) {
     frame.waiting.clear();

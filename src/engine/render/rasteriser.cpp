@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <SDL_thread.h>
+
 #include "engine/core/process_state.h"
+#include "engine/core/scope_exit.h"
 
 namespace Engine {
 
@@ -79,6 +82,9 @@ void Rasteriser::Clear() {
 }
 
 void Rasteriser::Work(const std::stop_token& stop) {
+  // SDL keeps the errors of the pictures' reader for each thread, and lets go of them by itself only on its own
+  // threads.
+  const ScopeExit releaseErrors(SDL_TLSCleanup);
   std::unique_lock lock(_mutex);
   while (_changed.wait(lock, stop, [&] { return !_queue.empty(); })) {
     Job& job = _jobs.at(_queue.front());

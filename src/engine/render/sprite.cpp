@@ -25,12 +25,14 @@ void ReadNumbers(std::string_view element, std::string_view attribute, std::span
   }
 }
 
-Bitmap RasteriseSvg(std::string_view svg, Vector2 size, float pixelsPerUnit) {
+/// `file` names the picture in what is thrown: the reader may refuse what `Sprite::Load` took.
+Bitmap RasteriseSvg(std::string_view svg, std::string_view file, Vector2 size, float pixelsPerUnit) {
   constexpr float MaxSide = 4096;
   const float scale = std::min(pixelsPerUnit, MaxSide / std::max(size.x, size.y));
   SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, std::max(1, SaturatingCast(std::round(size.x * scale))), 0);
   SDL_RWclose(source);
+  if (!surface) throw AssetError(fmt::format("{}: the SVG reader cannot draw it ({})", file, SDL_GetError()));
   Bitmap bitmap = Bitmap::Take(surface);
   // A height that was rounded up ends in a faint row, which would show as a seam between touching sprites.
   const int rows = std::max(1, SaturatingCast(std::round(size.y * static_cast<float>(bitmap.size.x) / size.x)));
@@ -56,7 +58,9 @@ void Sprite::Load(std::string_view contents) {
   if (!(_resolution > 0 && _resolution <= 1)) throw FormatError("expected a data-resolution above 0 and up to 1");
 }
 
-Bitmap Sprite::Rasterise(float pixelsPerUnit) const { return RasteriseSvg(*_svg, _size, pixelsPerUnit); }
+Bitmap Sprite::Rasterise(float pixelsPerUnit) const { return RasteriseSvg(*_svg, File(), _size, pixelsPerUnit); }
+
+std::string Sprite::File() const { return fmt::format("{}.svg", ResourcePath()); }
 
 std::pair<Atlas::Key, float> Sprite::ImageFor(float pixelsPerUnit, float zoom) const {
   const float zoomStep = zoom <= 0.55f ? 0.5f : zoom <= 1.35f ? 1.0f : zoom <= 2.7f ? 2.0f : 4.0f;
@@ -75,7 +79,7 @@ const AtlasRegion& Sprite::Region(float pixelsPerUnit, float zoom) const {
 void Sprite::Prepare(float pixelsPerUnit, float zoom) const {
   const auto [key, scale] = ImageFor(pixelsPerUnit, zoom);
   Atlas::Current().Prepare(
-      key, [svg = _svg, size = _size, scale] { return RasteriseSvg(*svg, size, scale); },
+      key, [svg = _svg, file = File(), size = _size, scale] { return RasteriseSvg(*svg, file, size, scale); },
       [sprite = Handle<const Sprite>(this), scale] { return sprite ? sprite->Rasterise(scale) : Bitmap(); });
 }
 

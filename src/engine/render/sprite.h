@@ -24,6 +24,7 @@ class Sprite final : public Asset {
   Vector4 Border() const { return _border; }
   float Resolution() const { return _resolution; }
 
+  /// An `AssetError` that names its file if the SVG reader refuses it, which it may do although the file loaded.
   Bitmap Rasterise(float pixelsPerUnit) const;
 
   /// Its image in the atlas, for a view with `pixelsPerUnit` in which it is magnified by `zoom`. The zoom is rounded to
@@ -37,6 +38,8 @@ class Sprite final : public Asset {
   std::pair<Atlas::Key, float> ImageFor(float pixelsPerUnit, float zoom) const;
 
   void Load(std::string_view contents) override;
+  /// For what is thrown about it.
+  std::string File() const;
 
   /// Shared with the drawing of it ahead.
   std::shared_ptr<const std::string> _svg;

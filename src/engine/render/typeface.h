@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <memory>
 
@@ -7,7 +8,8 @@
 
 namespace Engine {
 
-/// The program's one typeface. Measures are in ems, and do not depend on the size at which text is drawn.
+/// The program's one typeface. Measures are in ems, and do not depend on the size at which text is drawn. A font file
+/// that cannot be read, or a glyph that cannot be drawn, is an `AssetError` that names the file.
 class Typeface {
  public:
   struct Glyph {
@@ -21,7 +23,9 @@ class Typeface {
 
   static Typeface& Current();
 
+  /// The font that the program was built with.
   Typeface();
+  explicit Typeface(const std::filesystem::path& fontFile);
   ~Typeface();
 
   float Advance(char32_t character);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/console.h"
+#include "engine/platform/application.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/schedule.h"
 
@@ -79,8 +80,8 @@ void Component::DestroyNow() {
 }
 
 void Component::ReportCallbackError(std::string_view callbackName) const {
-  Console::Exception(std::current_exception(), fmt::format("{}::{} of {}", GetType().Name(), callbackName,
-                                                           _owner ? _owner->Path() : "a destroyed object"));
+  Application::Report(std::current_exception(), fmt::format("{}::{} of {}", GetType().Name(), callbackName,
+                                                            _owner ? _owner->Path() : "a destroyed object"));
 }
 
 }  // namespace Engine

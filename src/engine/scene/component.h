@@ -44,7 +44,8 @@ class Component : public Object {
   RoutineHandle StartRoutine(Routine routine);
   void StopRoutine(RoutineHandle routine);
 
-  /// Runs a callback of this component as the engine does: within its lifetime, with its errors logged.
+  /// Runs a callback of this component as the engine does: within its lifetime, with its errors reported through
+  /// `Application::Report`.
   template <class Call>
   void Deliver(std::string_view callbackName, Call&& call) {
     const Lifetime::Scope scope(WorkLifetime());

@@ -47,6 +47,16 @@ TEST_F(ParticleSystemTest, EmitsTheSameNumberAtAnyFrameRateUpToItsLimit) {
   }
 }
 
+TEST_F(ParticleSystemTest, ALimitBeyondWhatAFrameCanHoldIsRefusedWithItsPlace) {
+  for (const int most : {-1, ParticleSystem::MostParticles + 1}) {
+    EXPECT_THAT([&] { System(fmt::format(R"("maxParticles": {})", most)); },
+                testing::ThrowsMessage<JsonError>(
+                    testing::HasSubstr("/components/ParticleSystem/maxParticles: expected a number from 0 to 5000")))
+        << most;
+  }
+  EXPECT_EQ(System(R"("maxParticles": 5000)").maxParticles, ParticleSystem::MostParticles);
+}
+
 TEST_F(ParticleSystemTest, StartsAfreshWhenItsObjectBecomesActive) {
   const ParticleSystem& system = System(R"("bursts": [{"count": 2}])");
   RunSeconds(0.5);

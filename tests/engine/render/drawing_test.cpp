@@ -360,6 +360,21 @@ TEST_F(DrawingTest, ASoftPictureTakesItsShareOfThePixelsAndCoversTheSamePlace) {
   }
 }
 
+TEST_F(DrawingTest, APictureThatTheReaderRefusesEndsTheProgramWithItsFile) {
+  Open();
+  // The size is read from the first "<svg", which the reader takes for a comment.
+  WriteAsset("Refused.svg", R"(<!-- <svg width="100" height="100"> -->)");
+  for (const char* holder : {R"({"components": {"SpriteRenderer": {"sprite": "Refused"}}})",
+                             R"({"rect": {}, "components": {"Canvas": {}}, "children": [
+                                  {"rect": {"size": 100}, "components": {"Image": {"sprite": "Refused"}}}]})"}) {
+    SceneObject& object = Spawn(holder);
+    EXPECT_THAT([&] { RunFrames(); }, testing::ThrowsMessage<AssetError>(testing::StartsWith("Refused.svg: ")))
+        << holder;
+    object.SetActive(false);
+    Destroy(object);
+  }
+}
+
 TEST_F(DrawingTest, GroupsMultiplyAndMasksNest) {
   Open();
   Spawn(R"({"rect": {}, "components": {"Canvas": {}, "CanvasGroup": {"alpha": 0.5}}, "children": [

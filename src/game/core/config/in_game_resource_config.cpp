@@ -3,30 +3,30 @@
 namespace Kesto::Brackle {
 
 void PlungerEffect::Describe(TypeBuilder<PlungerEffect>& type) {
-  type.Field("slingLevel", &PlungerEffect::slingLevel).Field("effect", &PlungerEffect::effect);
+  type.Field("slingLevel", &PlungerEffect::slingLevel).Field("effect", &PlungerEffect::effect, Needed{});
 }
 
 void InGameResourceConfig::Describe(TypeBuilder<InGameResourceConfig>& type) {
   type.Base<Config>()
-      .Field("mainUITemplate", &InGameResourceConfig::mainUITemplate)
-      .Field("nextStageUITemplate", &InGameResourceConfig::nextStageUITemplate)
+      .Field("mainUITemplate", &InGameResourceConfig::mainUITemplate, Needed{})
+      .Field("nextStageUITemplate", &InGameResourceConfig::nextStageUITemplate, Needed{})
       .Field("peg", &InGameResourceConfig::peg)
       .Field("bar", &InGameResourceConfig::bar)
-      .Field("explode", &InGameResourceConfig::explode)
-      .Field("hitBallEffect", &InGameResourceConfig::hitBallEffect)
-      .Field("breakCageEffect", &InGameResourceConfig::breakCageEffect)
-      .Field("hpViewer", &InGameResourceConfig::hpViewer)
-      .Field("bomb", &InGameResourceConfig::bomb)
-      .Field("enhancedBomb", &InGameResourceConfig::enhancedBomb)
-      .Field("enhancedExplosion", &InGameResourceConfig::enhancedExplosion)
-      .Field("acquireItemEffect", &InGameResourceConfig::acquireItemEffect)
-      .Field("shotItemUseEffect", &InGameResourceConfig::shotItemUseEffect)
-      .Field("powerUpEffect", &InGameResourceConfig::powerUpEffect)
-      .Field("electrification", &InGameResourceConfig::electrification)
-      .Field("bounceBallEffect", &InGameResourceConfig::bounceBallEffect)
-      .Field("bounceBombEffect", &InGameResourceConfig::bounceBombEffect)
+      .Field("explode", &InGameResourceConfig::explode, Needed{})
+      .Field("hitBallEffect", &InGameResourceConfig::hitBallEffect, Needed{})
+      .Field("breakCageEffect", &InGameResourceConfig::breakCageEffect, Needed{})
+      .Field("hpViewer", &InGameResourceConfig::hpViewer, Needed{})
+      .Field("bomb", &InGameResourceConfig::bomb, Needed{})
+      .Field("enhancedBomb", &InGameResourceConfig::enhancedBomb, Needed{})
+      .Field("enhancedExplosion", &InGameResourceConfig::enhancedExplosion, Needed{})
+      .Field("acquireItemEffect", &InGameResourceConfig::acquireItemEffect, Needed{})
+      .Field("shotItemUseEffect", &InGameResourceConfig::shotItemUseEffect, Needed{})
+      .Field("powerUpEffect", &InGameResourceConfig::powerUpEffect, Needed{})
+      .Field("electrification", &InGameResourceConfig::electrification, Needed{})
+      .Field("bounceBallEffect", &InGameResourceConfig::bounceBallEffect, Needed{})
+      .Field("bounceBombEffect", &InGameResourceConfig::bounceBombEffect, Needed{})
       .Field("plungerEffects", &InGameResourceConfig::plungerEffects)
-      .Field("burningEffect", &InGameResourceConfig::burningEffect);
+      .Field("burningEffect", &InGameResourceConfig::burningEffect, Needed{});
 }
 
 }  // namespace Kesto::Brackle

@@ -1,5 +1,7 @@
 #include "game/core/config/item_config.h"
 
+#include <fmt/core.h>
+
 #include "engine/physics/physics_material.h"
 #include "engine/render/sprite.h"
 
@@ -7,7 +9,7 @@ namespace Kesto::Brackle {
 
 void ItemMasterRecord::Describe(TypeBuilder<ItemMasterRecord>& builder) {
   builder.Field("type", &ItemMasterRecord::type)
-      .Field("itemIcon", &ItemMasterRecord::itemIcon)
+      .Field("itemIcon", &ItemMasterRecord::itemIcon, Needed{})
       .Field("detailDialogTitle", &ItemMasterRecord::detailDialogTitle)
       .Field("detailDialogDescription", &ItemMasterRecord::detailDialogDescription);
 }
@@ -17,13 +19,21 @@ void ItemConfig::Describe(TypeBuilder<ItemConfig>& type) {
       .Field("records", &ItemConfig::records)
       .Field("powerUpMultiplier", &ItemConfig::powerUpMultiplier)
       .Field("timeFreezeDuration", &ItemConfig::timeFreezeDuration)
-      .Field("itemUITemplate", &ItemConfig::itemUITemplate)
-      .Field("bouncePhysicsMaterial", &ItemConfig::bouncePhysicsMaterial)
+      .Field("itemUITemplate", &ItemConfig::itemUITemplate, Needed{})
+      .Field("bouncePhysicsMaterial", &ItemConfig::bouncePhysicsMaterial, Needed{})
       .Field("bounceUpDamageMultiplier", &ItemConfig::bounceUpDamageMultiplier)
       .Field("burningDamage", &ItemConfig::burningDamage)
-      .Field("burningDamageCount", &ItemConfig::burningDamageCount)
+      .Field("burningDamageCount", &ItemConfig::burningDamageCount, Within{1, MaxBurningDamageCount})
       .Field("burningDamageSpan", &ItemConfig::burningDamageSpan)
       .AfterLoad(&ItemConfig::IndexRecords);
+}
+
+void ItemConfig::CheckPlayable() const {
+  for (const EnumValue& type : TypeOf<ItemType>().EnumValues()) {
+    if (!_recordDict.contains(static_cast<ItemType>(type.value))) {
+      throw AssetError(fmt::format("/records: expected a record of each item type, and {} has none", type.name));
+    }
+  }
 }
 
 void ItemConfig::IndexRecords() {

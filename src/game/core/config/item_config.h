@@ -38,6 +38,9 @@ class ItemMasterRecord {
 /// The items' looks and strengths.
 class ItemConfig final : public Config<ItemConfig> {
  public:
+  /// Burning holds up the end of a stage while it lasts.
+  static constexpr int MaxBurningDamageCount = 50;
+
   static void Describe(TypeBuilder<ItemConfig>& type);
 
   /// Of two records for one type, the later.
@@ -50,6 +53,9 @@ class ItemConfig final : public Config<ItemConfig> {
   const Handle<PhysicsMaterial>& BouncePhysicsMaterial() const { return bouncePhysicsMaterial; }
   DamageMultiplier BounceUpItemDamageMultiplier() const { return {bounceUpDamageMultiplier}; }
   Store::BurningEmitter BurningEmitter() const { return {burningDamageCount, burningDamageSpan, {burningDamage}}; }
+
+  /// Each item type must have a record, since any can be owned.
+  void CheckPlayable() const override;
 
  private:
   void IndexRecords();

@@ -3,11 +3,14 @@
 namespace Kesto::Brackle {
 
 void ShotProbability::Describe(TypeBuilder<ShotProbability>& type) {
-  type.Implements<ILotContent>().Field("Weight", &ShotProbability::_weight).Field("Shot", &ShotProbability::_shot);
+  type.Implements<ILotContent>()
+      .Field("Weight", &ShotProbability::_weight)
+      .Field("Shot", &ShotProbability::_shot, Needed{});
 }
 
 void ShotConfig::Describe(TypeBuilder<ShotConfig>& type) {
-  type.Field("Probabilities", &ShotConfig::_probabilities).Field("MagazineCapacity", &ShotConfig::_magazineCapacity);
+  type.Field("Probabilities", &ShotConfig::_probabilities)
+      .Field("MagazineCapacity", &ShotConfig::_magazineCapacity, Within{0, MaxMagazineCapacity});
 }
 
 TemplateRef<Shot> ShotConfig::LotShotTemplate(Wexlor::Randoms::IRandom& random) const {

@@ -26,6 +26,9 @@ class ShotProbability final : public ILotContent {
 /// What a stage's magazine is filled from, and with how many shots it starts.
 class ShotConfig {
  public:
+  /// Each shot of the magazine is an object from the start of the stage.
+  static constexpr int MaxMagazineCapacity = 100;
+
   static void Describe(TypeBuilder<ShotConfig>& type);
 
   const std::vector<ShotProbability>& Probabilities() const { return _probabilities; }

@@ -17,12 +17,17 @@ SlingLevel SlingLevelConfig::GetSlingLevel(float deltaY) const {
 void SlingLevelConfig::CheckPlayable() const {
   // The level changes only at the ends of the bands, so it is enough to try those and the pulls just beyond them.
   constexpr float Far = std::numeric_limits<float>::infinity();
+  bool canFire = false;
   for (const SlingLevel& level : slingLevels) {
     for (const float pull : {level.MinY(), level.MaxY(), std::nextafter(level.MaxY(), Far)}) {
-      if (GetSlingLevel(pull) != SlingLevel::Invalid) return;
+      const SlingLevel given = GetSlingLevel(pull);
+      if (given == SlingLevel::Invalid) continue;
+      if (given.Velocity() != Vector2(0)) return;
+      canFire = true;
     }
   }
-  throw AssetError("expected a sling level that can fire");
+  throw AssetError(canFire ? "/slingLevels: expected a level with a velocity that moves a shot"
+                           : "/slingLevels: expected a sling level that can fire");
 }
 
 }  // namespace Kesto::Brackle

@@ -21,7 +21,7 @@ class SlingLevelConfig final : public Config<SlingLevelConfig>, public IJson {
   /// The first level whose band holds the pull, or `SlingLevel::Invalid`.
   SlingLevel GetSlingLevel(float deltaY) const;
 
-  /// Some pull must give a level that fires.
+  /// Some pull must give a level that fires, with a velocity that moves the shot.
   void CheckPlayable() const override;
 
  private:

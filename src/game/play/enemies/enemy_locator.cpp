@@ -3,7 +3,7 @@
 namespace Kesto::Brackle {
 
 void EnemyProbability::Describe(TypeBuilder<EnemyProbability>& type) {
-  type.Field("Weight", &EnemyProbability::_weight).Field("Enemy", &EnemyProbability::_enemy);
+  type.Field("Weight", &EnemyProbability::_weight).Field("Enemy", &EnemyProbability::_enemy, Needed{});
 }
 
 void EnemyConfig::Describe(TypeBuilder<EnemyConfig>& type) { type.Field("Probabilities", &EnemyConfig::Probabilities); }

@@ -3,7 +3,7 @@
 namespace Kesto::Brackle {
 
 void ItemProbability::Describe(TypeBuilder<ItemProbability>& type) {
-  type.Field("weight", &ItemProbability::weight).Field("item", &ItemProbability::item);
+  type.Field("weight", &ItemProbability::weight).Field("item", &ItemProbability::item, Needed{});
 }
 
 void FieldItemTable::Describe(TypeBuilder<FieldItemTable>& type) {

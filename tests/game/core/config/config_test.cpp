@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "app/app_types.h"
 #include "app/boot/ks_boot.h"
 #include "app/ui/ui_types.h"
@@ -23,7 +25,31 @@ struct ConfigTest : GameCoreTest {
     WriteAsset("Test/Stage.json", R"({"components": {"GameHierarchyRoot": {}}})");
     WriteAsset("Test/Bare.json", "{}");
     WriteAsset("Test/Stages.json", R"({"stagePaths": ["Test/Stage"], "remainShotMedalBonus": 3})");
-    WriteAsset("Test/Levels.json", R"({"slingLevels": [{"level": 1, "minY": 50, "maxY": 150}]})");
+    WriteAsset("Test/Levels.json", R"({"slingLevels": [{"level": 1, "velocity": [0, 9], "minY": 50, "maxY": 150}]})");
+    WriteAsset("Test/Icon.svg", R"(<svg width="10" height="10"></svg>)");
+  }
+
+  /// Every template that the game needs, as `path`, and then the members given.
+  static std::string Resources(const std::string& path, const std::string& members = "") {
+    Json::Members fields;
+    for (const Field* field : TypeOf<InGameResourceConfig>().Fields()) {
+      if (field->annotations.Find<Needed>()) fields.emplace_back(field->name, path);
+    }
+    std::string json = Json(fields).ToString();
+    if (!members.empty()) json.insert(json.size() - 1, ", " + members);
+    return json;
+  }
+
+  /// A record of each item type, which the game needs, with the members given after them.
+  static std::string Items(const std::string& members = "") {
+    std::string records;
+    for (const EnumValue& type : TypeOf<ItemType>().EnumValues()) {
+      records += fmt::format(R"({{"type": "{}", "itemIcon": "Test/Icon"}}, )", type.name);
+    }
+    return fmt::format(R"({{"itemUITemplate": "Test/Stage", "bouncePhysicsMaterial": "Board/Materials/Bouncy", )"
+                       R"("records": [{}{}]{}}})",
+                       records, R"({"type": "Bombify", "itemIcon": "Test/Icon", "detailDialogTitle": "B"})",
+                       members.empty() ? "" : ", " + members);
   }
 
   /// Starts the application anew, with this value in its remote config.
@@ -60,8 +86,7 @@ TEST_F(ConfigTest, ALoadedAssetIsFoundByItsClassUntilItIsRemoved) {
 }
 
 TEST_F(ConfigTest, ItemsTakeTheirLastRecordAndDefaultStrengths) {
-  WriteAsset("Test/Items.json", R"({"burningDamageSpan": 2, "records": [
-    {"type": "Bombify", "detailDialogTitle": "A"}, {"type": "Bombify", "detailDialogTitle": "B"}]})");
+  WriteAsset("Test/Items.json", Items(R"("burningDamageSpan": 2)"));
   const auto items = Finish(Context().LoadConfig<ItemConfig>("Test/Items"));
   EXPECT_EQ(items->ItemMasterRecords().at(ItemType::Bombify).DetailDialogTitle(), "B");
   EXPECT_EQ(items->BurningEmitter().DamageContinuationCount, 5);
@@ -70,7 +95,7 @@ TEST_F(ConfigTest, ItemsTakeTheirLastRecordAndDefaultStrengths) {
 }
 
 TEST_F(ConfigTest, AnInstanceIsTakenAsTheKindThatTheCallerNames) {
-  WriteAsset("Test/Resources.json", R"({"explode": "Test/Stage"})");
+  WriteAsset("Test/Resources.json", Resources("Test/Bare", R"("explode": "Test/Stage")"));
   const auto resources = Finish(Context().LoadConfig<InGameResourceConfig>("Test/Resources"));
   EXPECT_TRUE(ResourceHelper::Instantiate<GameHierarchyRoot>(resources->explode, Context().World()));
   EXPECT_THROW(ResourceHelper::Instantiate(resources->peg, nullptr), MissingReferenceError);
@@ -111,9 +136,17 @@ TEST_F(ConfigTest, AStageDocumentThatIsBrokenOrUnplayableIsRefusedWhole) {
   }
 }
 
-TEST_F(ConfigTest, SlingLevelsOfWhichNoneCanFireAreRefusedInADocumentOrAFile) {
-  for (const std::string levels : {"", R"({"level": -1, "maxY": 300})", R"({"level": 2, "minY": 300, "maxY": 50})",
-                                   R"({"level": -1, "maxY": 300}, {"level": 2, "minY": 50, "maxY": 150})"}) {
+TEST_F(ConfigTest, SlingLevelsOfWhichNoneCanMoveAShotAreRefusedInADocumentOrAFile) {
+  const std::string noneFires = "Test/Unfit.json: /slingLevels: expected a sling level that can fire";
+  const std::string noneMoves = "Test/Unfit.json: /slingLevels: expected a level with a velocity that moves a shot";
+  for (const auto& [levels, refusal] : std::initializer_list<std::pair<std::string, std::string>>{
+           {"", noneFires},
+           {R"({"level": -1, "velocity": [1, 9], "maxY": 300})", noneFires},
+           {R"({"level": 2, "velocity": [1, 9], "minY": 300, "maxY": 50})", noneFires},
+           {R"({"level": -1, "maxY": 300}, {"level": 2, "minY": 50, "maxY": 150})", noneFires},
+           {R"({"level": 1, "velocity": [0, 0], "minY": 50, "maxY": 150}, {"level": 2, "minY": 150, "maxY": 300},)"
+            R"( {"level": 3, "velocity": [1, 9], "minY": 400, "maxY": 300})",
+            noneMoves}}) {
     SCOPED_TRACE(levels);
     const std::string document = R"({"slingLevels": [)" + levels + "]}";
     LaunchWith(SlingLevelConfig::RemoteConfigKey, document);
@@ -123,8 +156,59 @@ TEST_F(ConfigTest, SlingLevelsOfWhichNoneCanFireAreRefusedInADocumentOrAFile) {
 
     WriteAsset("Test/Unfit.json", document);
     EXPECT_THAT([&] { Finish(Context().LoadConfig<SlingLevelConfig>("Test/Unfit")); },
-                testing::ThrowsMessage<AssetError>(HasSubstr("Test/Unfit.json: expected a sling level that can fire")));
+                testing::ThrowsMessage<AssetError>(HasSubstr(refusal)));
   }
+}
+
+TEST_F(ConfigTest, AReferenceThatTheGameNeedsIsRefusedWithItsFileAndFieldWhenItNamesNothing) {
+  struct Case {
+    std::string file, contents, refusal;
+  };
+  std::vector<Case> cases;
+  for (const Field* field : TypeOf<InGameResourceConfig>().Fields()) {
+    if (!field->annotations.Find<Needed>()) continue;
+    const std::string refusal = fmt::format("Test/Resources.json: /{}: expected a resource path", field->name);
+    Json::Members members = *Json::Parse(Resources("Test/Stage")).If<Json::Members>();
+    std::erase_if(members, [&](const auto& member) { return member.first == field->name; });
+    cases.push_back({"Resources", Json(members).ToString(), refusal});
+    cases.push_back({"Resources", Resources("Test/Stage", fmt::format(R"("{}": null)", field->name)), refusal});
+  }
+  cases.push_back({"Resources", Resources("Test/Stage", R"("plungerEffects": [{"slingLevel": 1, "effect": null}])"),
+                   "Test/Resources.json: /plungerEffects/0/effect: expected a resource path"});
+  cases.push_back({"Items", R"({"itemUITemplate": "Test/Stage", "bouncePhysicsMaterial": "Board/Materials/Bouncy",
+                                "records": []})",
+                   "Test/Items.json: /records: expected a record of each item type, and PowerUp has none"});
+  cases.push_back({"Items", Items(R"("itemUITemplate": null)"), "Test/Items.json: /itemUITemplate: expected"});
+  cases.push_back(
+      {"Items", Items(R"("bouncePhysicsMaterial": null)"), "Test/Items.json: /bouncePhysicsMaterial: expected"});
+  cases.push_back({"Items", Items(R"("records": [{"type": "Bombify"}])"),
+                   "Test/Items.json: /records/0/itemIcon: expected a resource path"});
+  for (const auto& [file, contents, refusal] : cases) {
+    SCOPED_TRACE(contents);
+    WriteAsset(fmt::format("Test/{}.json", file), contents);
+    const auto load = [&] {
+      if (file == "Items") {
+        Finish(Context().LoadConfig<ItemConfig>("Test/Items"));
+      } else {
+        Finish(Context().LoadConfig<InGameResourceConfig>("Test/Resources"));
+      }
+    };
+    EXPECT_THAT(load, testing::ThrowsMessage<AssetError>(testing::StartsWith(refusal)));
+  }
+  WriteAsset("Test/Resources.json", Resources("Test/Stage"));
+  EXPECT_FALSE(Finish(Context().LoadConfig<InGameResourceConfig>("Test/Resources"))->peg) << "one the game never reads";
+}
+
+TEST_F(ConfigTest, ACountBeyondWhatPlayCanHoldIsRefusedWithItsFileAndField) {
+  for (const int count : {0, ItemConfig::MaxBurningDamageCount + 1}) {
+    WriteAsset("Test/Items.json", Items(fmt::format(R"("burningDamageCount": {})", count)));
+    EXPECT_THAT([&] { Finish(Context().LoadConfig<ItemConfig>("Test/Items")); },
+                testing::ThrowsMessage<AssetError>(
+                    testing::StartsWith("Test/Items.json: /burningDamageCount: expected a number from 1 to 50")))
+        << count;
+  }
+  WriteAsset("Test/Items.json", Items(R"("burningDamageCount": 50)"));
+  EXPECT_EQ(Finish(Context().LoadConfig<ItemConfig>("Test/Items"))->BurningEmitter().DamageContinuationCount, 50);
 }
 
 }  // namespace

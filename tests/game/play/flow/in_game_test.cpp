@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/platform/files.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
@@ -28,6 +29,7 @@
 #include "game/play/shots/shot.h"
 #include "support/allocation_counter.h"
 #include "support/log_capture.h"
+#include "support/source_folder.h"
 
 namespace Kesto::Brackle {
 namespace {
@@ -362,8 +364,21 @@ TEST_F(InGameTest, TheFieldIsShownWholeAndShadedFromThePageToTheStageStartBanner
   }
 }
 
+/// The game's own file, with one member set to `value`.
+std::string ShippedWith(const std::string& file, const std::string& member, const std::string& value) {
+  const Json shipped = Json::Parse(Files::Read(Testing::SourceFolder() / "assets" / file));
+  Json::Members members;
+  for (const auto& [name, field] : *shipped.If<Json::Members>()) {
+    members.emplace_back(name, name == member ? Json::Parse(value) : field);
+  }
+  return Json(members).ToString();
+}
+
 TEST_F(InGameTest, AnAssetThatCannotBeUsedEndsTheProgramWithItsName) {
   const std::string easy = Easy();
+  const std::string resources = "Configs/InGameResourceConfig.json";
+  const std::string items = "Configs/ItemConfig.json";
+  const std::string levels = "Configs/SlingLevelConfig.json";
   struct Case {
     std::string file, contents, named;
   };
@@ -375,6 +390,13 @@ TEST_F(InGameTest, AnAssetThatCannotBeUsedEndsTheProgramWithItsName) {
            {"Stages/Test1.json", easy.substr(0, easy.size() / 2), "Stages/Test1.json"},
            {"Configs/StageConfig.json", R"({"stagePaths": []})", "Configs/StageConfig.json"},
            {"Configs/SlingLevelConfig.json", R"({"slingLevels": []})", "Configs/SlingLevelConfig.json"},
+           {resources, ShippedWith(resources, "nextStageUITemplate", "null"), resources + ": /nextStageUITemplate: "},
+           {resources, ShippedWith(resources, "mainUITemplate", "null"), resources + ": /mainUITemplate: "},
+           {items, ShippedWith(items, "records", "[]"), items + ": /records: "},
+           {levels, ShippedWith(levels, "slingLevels", R"([{"level": 1, "minY": 30, "maxY": 3e38}])"),
+            levels + ": /slingLevels: expected a level with a velocity"},
+           {"Stages/Test1.json", StageOf(Green(InLine), R"("ShotConfig": {"MagazineCapacity": 100000})"),
+            "Stages/Test1.json: /components/Stage/ShotConfig/MagazineCapacity: expected a number from 0 to 100"},
        }) {
     WriteStages({easy});
     WriteAsset(file, contents);
