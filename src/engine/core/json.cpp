@@ -56,25 +56,6 @@ class ObjectBuilder {
   std::unordered_map<std::string, size_t> _places;
 };
 
-/// The parser's message, whose quote of the document may hold bytes that are not UTF-8, and control characters that the
-/// parser leaves as they are. Both are escaped, since the message goes to logs and terminals.
-std::string Escaped(std::string_view text) {
-  std::string escaped;
-  while (!text.empty()) {
-    const std::string_view rest = text;
-    const char32_t code = TakeCodePoint(text);
-    const std::string_view piece = rest.substr(0, rest.size() - text.size());
-    if (code == U'\ufffd' && piece != "\xef\xbf\xbd") {
-      for (const char byte : piece) escaped += fmt::format("\\x{:02X}", static_cast<unsigned char>(byte));
-    } else if (code == 0x7f || (code >= 0x80 && code < 0xa0)) {
-      escaped += fmt::format("<U+{:04X}>", static_cast<uint32_t>(code));
-    } else {
-      escaped += piece;
-    }
-  }
-  return escaped;
-}
-
 /// Turns the parser's events into a `Json`, one container open a step.
 class Builder final : public nlohmann::json_sax<Document> {
  public:
@@ -99,6 +80,8 @@ class Builder final : public nlohmann::json_sax<Document> {
   bool end_array() override { return Close(std::get<Json::Array>(std::move(_open.back().container))); }
 
   bool parse_error(size_t, const std::string&, const nlohmann::detail::exception& error) override {
+    // The message quotes the document, which may hold bytes that are not UTF-8, and characters from DEL to U+009F,
+    // which the parser leaves as they are.
     const std::string_view message = error.what();
     throw JsonError(Escaped(message.substr(message.find("] ") + 2)));
   }
