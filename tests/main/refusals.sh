@@ -25,7 +25,7 @@ size_form='--size takes WIDTHxHEIGHT, such as 450x800, each side from 100 to 819
 refuses "$size_form \"10x10\"" --size 10x10
 refuses "$size_form \"wide\"" --size wide
 refuses "$size_form \"450x800x2\"" --size 450x800x2
-refuses "$size_form \"45\\n0x\\\"800\\\"\\u0007\\xff\"" --size $'45\n0x"800"\a\xff'
+refuses "$size_form \"45<U+000A>0x\\\"800\\\"<U+0007>\\xFF\"" --size $'45\n0x"800"\a\xff'
 refuses "$size_form \"$(printf 'a%.0s' {1..40})\"..." --size "$(printf 'a%.0s' {1..100000})"
 output=$("$playtest" screens --out "$XDG_RUNTIME_DIR/pictures" --size 10x10 2>&1)
 [[ $output == *"$size_form \"10x10\""* ]] || { echo "brackle-playtest screens --size 10x10: got $output"; exit 1; }

@@ -1,13 +1,12 @@
 #include "engine/core/json.h"
 
-#include <algorithm>
 #include <charconv>
-#include <unordered_map>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/errors.h"
+#include "engine/core/object_builder.h"
 #include "engine/core/utf8.h"
 
 namespace Engine {
@@ -17,63 +16,6 @@ using Document = nlohmann::ordered_json;
 
 // Everything that walks a value is recursive, and text may come from outside.
 constexpr int MaxDepth = 128;
-
-// Below this width a search of the members is quicker than keeping an index of their names.
-constexpr size_t IndexedWidth = 16;
-
-/// Builds an object member by member in time that grows with its width alone, since text from outside may hold
-/// objects of any width. A name that comes again takes the earlier member's place, and its value.
-template <class Members>
-class ObjectBuilder {
- public:
-  template <class Value>
-  void Add(std::string name, Value value) {
-    if (_members.size() < IndexedWidth) {
-      const auto found =
-          std::ranges::find(_members, name, [](const auto& member) -> const auto& { return member.first; });
-      if (found != _members.end()) {
-        found->second = std::move(value);
-      } else {
-        _members.emplace_back(std::move(name), std::move(value));
-      }
-      return;
-    }
-    if (_places.empty()) {
-      for (size_t place = 0; place < _members.size(); ++place) _places.emplace(_members.begin()[place].first, place);
-    }
-    const auto [place, isNew] = _places.try_emplace(name, _members.size());
-    if (isNew) {
-      _members.emplace_back(std::move(name), std::move(value));
-    } else {
-      _members.begin()[place->second].second = std::move(value);
-    }
-  }
-
-  Members Take() { return std::move(_members); }
-
- private:
-  Members _members;
-  std::unordered_map<std::string, size_t> _places;
-};
-
-/// The parser's message, whose quote of the document may hold bytes that are not UTF-8, and control characters that the
-/// parser leaves as they are. Both are escaped, since the message goes to logs and terminals.
-std::string Escaped(std::string_view text) {
-  std::string escaped;
-  while (!text.empty()) {
-    const std::string_view rest = text;
-    const char32_t code = TakeCodePoint(text);
-    const std::string_view piece = rest.substr(0, rest.size() - text.size());
-    if (code == U'\ufffd' && piece != "\xef\xbf\xbd") {
-      for (const char byte : piece) escaped += fmt::format("\\x{:02X}", static_cast<unsigned char>(byte));
-    } else if (code == 0x7f || (code >= 0x80 && code < 0xa0)) {
-      escaped += fmt::format("<U+{:04X}>", static_cast<uint32_t>(code));
-    } else {
-      escaped += piece;
-    }
-  }
-  return escaped;
-}
 
 /// Turns the parser's events into a `Json`, one container open a step.
 class Builder final : public nlohmann::json_sax<Document> {
@@ -99,6 +41,8 @@ class Builder final : public nlohmann::json_sax<Document> {
   bool end_array() override { return Close(std::get<Json::Array>(std::move(_open.back().container))); }
 
   bool parse_error(size_t, const std::string&, const nlohmann::detail::exception& error) override {
+    // The message quotes the document, which may hold bytes that are not UTF-8, and characters from DEL to U+009F,
+    // which the parser leaves as they are.
     const std::string_view message = error.what();
     throw JsonError(Escaped(message.substr(message.find("] ") + 2)));
   }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace Engine {
@@ -27,5 +30,11 @@ constexpr char32_t TakeCodePoint(std::string_view& text) {
   }
   return code;
 }
+
+/// `text` made fit to quote in a message, which goes to logs and terminals: on one line, and characters only. A control
+/// character becomes <U+000A>, as the JSON parser writes it, and a byte that is not UTF-8 \xFF. With a `quote`, the
+/// text goes between two of them, and a quote or backslash inside gets a backslash before it. Past `maxCharacters`
+/// characters the text is cut, and "..." follows.
+std::string Escaped(std::string_view text, std::optional<char> quote = std::nullopt, size_t maxCharacters = SIZE_MAX);
 
 }  // namespace Engine

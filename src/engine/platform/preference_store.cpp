@@ -37,12 +37,19 @@ bool Exists(const std::filesystem::path& file) {
 /// for the store to report, since the log belongs to the main loop.
 class PreferenceStore::Writer {
  public:
+  /// How the write of the contents of one flush ended: what it threw, or null.
+  struct Outcome {
+    uint64_t flush;
+    std::exception_ptr failure;
+  };
+
   explicit Writer(std::filesystem::path file) : _file(std::move(file)) {}
   ~Writer() { Wait(); }
 
-  void Hand(std::string contents) {
+  /// `flush` numbers the contents for their outcome.
+  void Hand(std::string contents, uint64_t flush) {
     const std::scoped_lock lock(_mutex);
-    _waiting = std::move(contents);
+    _waiting = {flush, std::move(contents)};
     if (!_thread.joinable()) _thread = std::jthread([this](const std::stop_token& stop) { Work(stop); });
     _changed.notify_all();
   }
@@ -52,8 +59,8 @@ class PreferenceStore::Writer {
     _changed.wait(lock, [&] { return !_waiting && !_isWriting; });
   }
 
-  /// How the writes since last asked ended, in order: what each threw, or null.
-  std::vector<std::exception_ptr> TakeOutcomes() {
+  /// How the writes since last asked ended, in order.
+  std::vector<Outcome> TakeOutcomes() {
     const std::scoped_lock lock(_mutex);
     return std::exchange(_outcomes, {});
   }
@@ -62,7 +69,7 @@ class PreferenceStore::Writer {
   void Work(const std::stop_token& stop) {
     std::unique_lock lock(_mutex);
     while (_changed.wait(lock, stop, [&] { return _waiting.has_value(); })) {
-      const std::string contents = *std::exchange(_waiting, std::nullopt);
+      const auto [flush, contents] = *std::exchange(_waiting, std::nullopt);
       _isWriting = true;
       lock.unlock();
       std::exception_ptr failure;
@@ -72,7 +79,7 @@ class PreferenceStore::Writer {
         failure = std::current_exception();
       }
       lock.lock();
-      _outcomes.push_back(failure);
+      _outcomes.push_back({flush, failure});
       _isWriting = false;
       _changed.notify_all();
     }
@@ -81,9 +88,9 @@ class PreferenceStore::Writer {
   const std::filesystem::path _file;
   std::mutex _mutex;
   std::condition_variable_any _changed;
-  std::optional<std::string> _waiting;
+  std::optional<std::pair<uint64_t, std::string>> _waiting;
   bool _isWriting = false;
-  std::vector<std::exception_ptr> _outcomes;
+  std::vector<Outcome> _outcomes;
   // Last, so that the thread ends before what it uses goes.
   std::jthread _thread;
 };
@@ -124,6 +131,7 @@ void PreferenceStore::SetFloat(std::string key, float value) {
 }
 
 void PreferenceStore::Flush() {
+  const uint64_t flush = ++_flushes;
   std::string contents = Contents();
   try {
     // The file would not be read again.
@@ -132,22 +140,25 @@ void PreferenceStore::Flush() {
     _isFileUnreadable = false;
     if (!_writer) {
       Files::ReplaceAtomically(_file, contents);
-      return Report(nullptr);
+      return Report(flush, nullptr);
     }
   } catch (const IoError&) {
-    return Report(std::current_exception());
+    return Report(flush, std::current_exception());
   }
-  _writer->Hand(std::move(contents));
-  for (const std::exception_ptr& outcome : _writer->TakeOutcomes()) Report(outcome);
+  _writer->Hand(std::move(contents), flush);
+  for (const auto& [ended, failure] : _writer->TakeOutcomes()) Report(ended, failure);
 }
 
 void PreferenceStore::WaitForFlush() {
   if (!_writer) return;
   _writer->Wait();
-  for (const std::exception_ptr& outcome : _writer->TakeOutcomes()) Report(outcome);
+  for (const auto& [ended, failure] : _writer->TakeOutcomes()) Report(ended, failure);
 }
 
-void PreferenceStore::Report(const std::exception_ptr& failure) {
+void PreferenceStore::Report(uint64_t flush, const std::exception_ptr& failure) {
+  // A write that ends after a later flush has failed before it began says nothing of where saving stands.
+  if (flush < _reportedFlush) return;
+  _reportedFlush = flush;
   // On a full disk every save fails alike.
   if (failure) {
     if (!std::exchange(_isFailing, true))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <map>
@@ -75,8 +76,9 @@ class PreferenceStore {
   void Read();
   /// What the file holds once it is written.
   std::string Contents() const;
-  /// Logs the first failure of a run of them, and the success that ends it. `failure` is null for a success.
-  void Report(const std::exception_ptr& failure);
+  /// Logs the first failure of a run of them, and the success that ends it, unless a later flush was reported.
+  /// `failure` is null for a success.
+  void Report(uint64_t flush, const std::exception_ptr& failure);
   /// Returns the file's new name.
   std::filesystem::path KeepFileAside();
 
@@ -84,6 +86,9 @@ class PreferenceStore {
   std::map<std::string, std::variant<int, float, std::string>, std::less<>> _values;
   bool _isFileUnreadable = false;
   bool _isFailing = false;
+  /// The number of the last flush, and of the last one reported.
+  uint64_t _flushes = 0;
+  uint64_t _reportedFlush = 0;
   std::unique_ptr<Writer> _writer;
 };
 

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/errors.h"
+#include "engine/core/object_builder.h"
 
 namespace Engine {
 namespace {
@@ -18,9 +19,8 @@ std::string WideObject(int width) {
   return text + "}";
 }
 
-// Searching the members before each new one, as an ordered map does, would take 20 billion comparisons here.
-TEST(Json, AWideObjectIsReadAndWrittenInTimeThatGrowsWithItsWidthAlone) {
-  constexpr int width = 200'000;
+TEST(Json, AWideObjectIsReadAndWrittenWhole) {
+  constexpr int width = 5'000;
   const std::string text = WideObject(width);
   const Json parsed = Json::Parse(text);
   const auto& members = *parsed.If<Json::Members>();
@@ -28,6 +28,37 @@ TEST(Json, AWideObjectIsReadAndWrittenInTimeThatGrowsWithItsWidthAlone) {
   EXPECT_EQ(members.back().first, std::to_string(width - 1));
   EXPECT_EQ(members.back().second, Json(width - 1));
   EXPECT_EQ(parsed.ToString(), text);
+}
+
+/// A member's name that counts how often it is compared.
+struct CountedName {
+  CountedName(std::string text) : text(std::move(text)) {}
+  operator const std::string&() const { return text; }
+  bool operator==(const std::string& other) const {
+    ++comparisons;
+    return text == other;
+  }
+
+  std::string text;
+  static inline size_t comparisons = 0;
+};
+
+// Searching the members before each new one, as an ordered map does, would compare names 50 million times at the
+// greater width.
+TEST(ObjectBuilder, ComparesNamesAsOftenHoweverWideTheObject) {
+  const auto comparisonsAt = [](int width) {
+    CountedName::comparisons = 0;
+    ObjectBuilder<std::vector<std::pair<CountedName, int>>> builder;
+    for (int member = 0; member < width; ++member) builder.Add(std::to_string(member), member);
+    for (const int again : {0, width / 2, width - 1}) builder.Add(std::to_string(again), -again);
+    const auto members = builder.Take();
+    EXPECT_EQ(members.size(), width);
+    EXPECT_EQ(members[width / 2].first.text, std::to_string(width / 2));
+    EXPECT_EQ(members[width / 2].second, -(width / 2));
+    EXPECT_EQ(members.back().second, -(width - 1));
+    return CountedName::comparisons;
+  };
+  EXPECT_EQ(comparisonsAt(10'000), comparisonsAt(1'000));
 }
 
 TEST(Json, AMemberNamedAgainTakesTheEarlierOnesPlace) {

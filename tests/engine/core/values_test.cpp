@@ -53,6 +53,19 @@ TEST(Utf8, ReadsEachMalformedPieceAsOneReplacementCharacter) {
   }
 }
 
+TEST(Utf8, EscapesWhatCannotStandInAMessage) {
+  for (auto [text, quote, maxCharacters, escaped] :
+       {std::tuple{"caf\xc3\xa9 \xef\xbf\xbd", std::optional<char>(), SIZE_MAX, "caf\xc3\xa9 \xef\xbf\xbd"},
+        {"a\nb\t\x1b\x7f\xc2\x9f\xc2\xa0", {}, SIZE_MAX, "a<U+000A>b<U+0009><U+001B><U+007F><U+009F>\xc2\xa0"},
+        {"\xff\xe3\x83x\xc3", {}, SIZE_MAX, R"(\xFF\xE3\x83x\xC3)"},
+        {R"(say "\x41")", {}, SIZE_MAX, R"(say "\x41")"},
+        {R"(say "\x41")", '"', SIZE_MAX, R"("say \"\\x41\"")"},
+        {"\xc3\xa9\xc3\xa9\xc3\xa9", '\'', 2, "'\xc3\xa9\xc3\xa9'..."},
+        {"\n\n\n", {}, 3, "<U+000A><U+000A><U+000A>"}}) {
+    EXPECT_EQ(Escaped(text, quote, maxCharacters), escaped) << text;
+  }
+}
+
 TEST(Gradient, BlendsBetweenKeysAndHoldsOutsideThem) {
   const Gradient gradient{{{0.25f, Color::Black()}, {0.75f, Color::White()}}};
   EXPECT_EQ(gradient.Evaluate(0), Color::Black());

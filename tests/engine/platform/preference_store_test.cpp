@@ -128,6 +128,19 @@ TEST_F(PreferenceStoreTest, AFailedFlushLeavesTheOldFileAndKeepsTheValuesAndARun
   }
 }
 
+TEST_F(PreferenceStoreTest, InTheBackgroundAFlushIsReportedAfterTheOnesBeforeIt) {
+  PreferenceStore store(file, PreferenceStore::Flushing::InTheBackground);
+  store.SetString("text", "saved");
+  store.Flush();
+  store.SetString("text", std::string(PreferenceStore::MaxFileBytes, 'n'));
+  store.Flush();
+  store.WaitForFlush();
+
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("more than 1048576 bytes")));
+  EXPECT_THAT(log.Information(), testing::IsEmpty()) << "the save before the failed one was taken for its end";
+  EXPECT_EQ(PreferenceStore(file).GetString("text"), "saved");
+}
+
 TEST_F(PreferenceStoreTest, AFlushNeverWritesThroughWhatIsUnderItsTemporarysName) {
   const std::filesystem::path temporary = fmt::format("{}.{}.tmp", file.string(), getpid());
   const std::filesystem::path other = folder.Path() / "other";
