@@ -364,13 +364,14 @@ TEST_F(InGameTest, TheFieldIsShownWholeAndShadedFromThePageToTheStageStartBanner
   }
 }
 
-/// The game's own file, with one member set to `value`.
+/// The game's own file, with one member set to `value`, or added with it.
 std::string ShippedWith(const std::string& file, const std::string& member, const std::string& value) {
   const Json shipped = Json::Parse(Files::Read(Testing::SourceFolder() / "assets" / file));
   Json::Members members;
   for (const auto& [name, field] : *shipped.If<Json::Members>()) {
-    members.emplace_back(name, name == member ? Json::Parse(value) : field);
+    if (name != member) members.emplace_back(name, field);
   }
+  members.emplace_back(member, Json::Parse(value));
   return Json(members).ToString();
 }
 
@@ -397,6 +398,21 @@ TEST_F(InGameTest, AnAssetThatCannotBeUsedEndsTheProgramWithItsName) {
             levels + ": /slingLevels: expected a level with a velocity"},
            {"Stages/Test1.json", StageOf(Green(InLine), R"("ShotConfig": {"MagazineCapacity": 100000})"),
             "Stages/Test1.json: /components/Stage/ShotConfig/MagazineCapacity: expected a number from 0 to 100"},
+           {items, ShippedWith(items, "burningDamageSpan", "1e6"),
+            items + ": /burningDamageSpan: expected a number from 0 to 10"},
+           {"Configs/StageConfig.json", R"({"stagePaths": ["Stages/Test1", ""]})",
+            "Configs/StageConfig.json: /stagePaths/1: expected a resource path"},
+           // Templates that the game takes for what must be at their roots.
+           {resources, ShippedWith(resources, "mainUITemplate", R"("Effects/BallHit")"),
+            resources + ": /mainUITemplate: expected a template with a InGameUI at its root"},
+           {resources, ShippedWith(resources, "nextStageUITemplate", R"("Effects/BallHit")"),
+            resources + ": /nextStageUITemplate: expected a template with a NextStageUI at its root"},
+           {resources, ShippedWith(resources, "explode", R"("Effects/BallHit")"),
+            resources + ": /explode: expected a template with a Explosion at its root"},
+           {resources, ShippedWith(resources, "hitBallEffect", R"("Ui/Hud")"),
+            resources + ": /hitBallEffect: expected a template with a Vfx at its root"},
+           {resources, ShippedWith(resources, "breakCageEffect", R"("Ui/Hud")"),
+            resources + ": /breakCageEffect: expected a template with a Vfx at its root"},
        }) {
     WriteStages({easy});
     WriteAsset(file, contents);
