@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Plays copies of the assets given as $3, each with one file damaged, with the program given as $1 and the playtest given
 # as $2; and the assets as they are with a damaged copy of the font that both were built with, given as $4, in its place.
-# When play comes to that file, both must stop by themselves, with a failing status and one line of errors that names
-# it, the same after their names. Run it under xvfb-run.
+# When play comes to that file, both must stop by themselves, with status 1 and one line of errors that names it, the
+# same after their names. Run it under xvfb-run.
 set -uo pipefail
 brackle=$1 playtest=$2 assets=$3 font=$4
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
@@ -37,9 +37,8 @@ fails() {
     echo "$*: still ran after two minutes, with: $line"
     exit 1
   fi
-  # Above 128 is a signal's.
-  if ((status == 0 || status > 128)) || [[ $line == *$'\n'* ]]; then
-    echo "$*: expected a status of its own and one line of errors, got $status: $line"
+  if ((status != 1)) || [[ $line == *$'\n'* ]]; then
+    echo "$*: expected status 1 and one line of errors, got $status: $line"
     exit 1
   fi
 }
@@ -94,6 +93,11 @@ for member in nextStageUITemplate mainUITemplate bomb; do
   change Configs/InGameResourceConfig.json "d['$member'] = None"
   check Configs/InGameResourceConfig.json Game campaign --seed 1
 done
+
+# A template without what the game takes from its root.
+copy_assets
+change Configs/InGameResourceConfig.json 'd["nextStageUITemplate"] = "Effects/BallHit"'
+check Configs/InGameResourceConfig.json Game campaign --seed 1
 
 copy_assets
 change Configs/ItemConfig.json 'd["records"] = []'

@@ -120,7 +120,7 @@ void ReadFields(const Type& type, void* object, const JsonReader& json) {
   }
   for (const Field* field : type.Fields()) {
     const auto* needed = field->annotations.Find<Needed>();
-    if (needed && needed->isEmpty(type.AddressOf(*field, object))) {
+    if (needed && needed->isEmpty(type.AddressOf(*field, object)) && !(needed->unless && needed->unless(object))) {
       json.FailAt(field->name, fmt::format("expected {}", needed->expected));
     }
   }

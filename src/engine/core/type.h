@@ -54,6 +54,8 @@ struct Needed {
   /// Given by the builder, which knows the field's type.
   bool (*isEmpty)(const void* value) = nullptr;
   const char* expected = nullptr;
+  /// Whether the object that holds the field, as read, can do without it after all; for a field needed only at times.
+  bool (*unless)(const void* owner) = nullptr;
 };
 
 /// Notes a number that play can only use within bounds, `type.Field("count", &Burst::count, Within{1, 100})`. Reading a

@@ -10,6 +10,8 @@ namespace Kesto::Brackle {
 class Electrification;
 class Explosion;
 class HpViewer;
+class InGameUI;
+class NextStageUI;
 class Shot;
 class Vfx;
 
@@ -31,13 +33,14 @@ class InGameResourceConfig final : public Config<InGameResourceConfig> {
  public:
   static void Describe(TypeBuilder<InGameResourceConfig>& type);
 
-  TemplateRef<> mainUITemplate;
-  TemplateRef<> nextStageUITemplate;
+  // Those that the game takes for a component name it, so that a template without one at its root is refused.
+  TemplateRef<InGameUI> mainUITemplate;
+  TemplateRef<NextStageUI> nextStageUITemplate;
   TemplateRef<> peg;
   TemplateRef<> bar;
-  TemplateRef<> explode;
-  TemplateRef<> hitBallEffect;
-  TemplateRef<> breakCageEffect;
+  TemplateRef<Explosion> explode;
+  TemplateRef<Vfx> hitBallEffect;
+  TemplateRef<Vfx> breakCageEffect;
 
   const TemplateRef<Brackle::HpViewer>& HpViewer() const { return hpViewer; }
   const TemplateRef<Shot>& Bomb() const { return bomb; }

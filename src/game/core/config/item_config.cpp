@@ -24,7 +24,7 @@ void ItemConfig::Describe(TypeBuilder<ItemConfig>& type) {
       .Field("bounceUpDamageMultiplier", &ItemConfig::bounceUpDamageMultiplier)
       .Field("burningDamage", &ItemConfig::burningDamage)
       .Field("burningDamageCount", &ItemConfig::burningDamageCount, Within{1, MaxBurningDamageCount})
-      .Field("burningDamageSpan", &ItemConfig::burningDamageSpan)
+      .Field("burningDamageSpan", &ItemConfig::burningDamageSpan, Within{0, MaxBurningDamageSpan})
       .AfterLoad(&ItemConfig::IndexRecords);
 }
 

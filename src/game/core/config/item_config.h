@@ -38,8 +38,9 @@ class ItemMasterRecord {
 /// The items' looks and strengths.
 class ItemConfig final : public Config<ItemConfig> {
  public:
-  /// Burning holds up the end of a stage while it lasts.
+  /// Burning holds up the end of a stage while it lasts, for as many spans as it has ticks.
   static constexpr int MaxBurningDamageCount = 50;
+  static constexpr float MaxBurningDamageSpan = 10;
 
   static void Describe(TypeBuilder<ItemConfig>& type);
 

@@ -5,7 +5,7 @@ namespace Kesto::Brackle {
 void ShotProbability::Describe(TypeBuilder<ShotProbability>& type) {
   type.Implements<ILotContent>()
       .Field("Weight", &ShotProbability::_weight)
-      .Field("Shot", &ShotProbability::_shot, Needed{});
+      .Field("Shot", &ShotProbability::_shot, Needed{.unless = &IsNeverDrawn<ShotProbability>});
 }
 
 void ShotConfig::Describe(TypeBuilder<ShotConfig>& type) {

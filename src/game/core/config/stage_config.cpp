@@ -30,6 +30,9 @@ MedalAmount StageConfig::GetDefeatedMedalAmount(EnemyType enemyType) const {
 
 void StageConfig::CheckPlayable() const {
   if (stagePaths.empty()) throw AssetError("expected at least one stage");
+  for (size_t i = 0; i < stagePaths.size(); ++i) {
+    if (stagePaths[i].empty()) throw AssetError(fmt::format("/stagePaths/{}: expected a resource path", i));
+  }
 }
 
 const SceneObject& StageConfig::RootOf(const std::string& path) {

@@ -39,7 +39,8 @@ class StageConfig final : public Config<StageConfig>, public IJson {
   MedalAmount GetDefeatedMedalAmount(EnemyType enemyType) const;
   MedalBonus RemainShotMedalBonus() const { return {remainShotMedalBonus}; }
 
-  /// There must be a stage. Each stage's template is read when the stage is prepared.
+  /// There must be a stage, and each path must name something. Each stage's template is read when the stage is
+  /// prepared.
   void CheckPlayable() const override;
 
   /// Throws unless every path names a template with a `TRoot` at its root. For `GameContext::LoadRemoteConfig`, as

@@ -29,6 +29,12 @@ const TContent* DrawLot(const std::vector<TContent>& contents, Wexlor::Randoms::
   return nullptr;
 }
 
+/// For `Needed::unless`: a row that is never drawn needs no content.
+template <std::derived_from<ILotContent> TContent>
+bool IsNeverDrawn(const void* row) {
+  return !(static_cast<const TContent*>(row)->Weight() > 0);
+}
+
 /// Draws lots with its own random source.
 class ILotDrawer {
  public:

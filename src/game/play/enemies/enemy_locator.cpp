@@ -3,7 +3,8 @@
 namespace Kesto::Brackle {
 
 void EnemyProbability::Describe(TypeBuilder<EnemyProbability>& type) {
-  type.Field("Weight", &EnemyProbability::_weight).Field("Enemy", &EnemyProbability::_enemy, Needed{});
+  type.Field("Weight", &EnemyProbability::_weight)
+      .Field("Enemy", &EnemyProbability::_enemy, Needed{.unless = &IsNeverDrawn<EnemyProbability>});
 }
 
 void EnemyConfig::Describe(TypeBuilder<EnemyConfig>& type) { type.Field("Probabilities", &EnemyConfig::Probabilities); }

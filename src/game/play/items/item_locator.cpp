@@ -3,7 +3,8 @@
 namespace Kesto::Brackle {
 
 void ItemProbability::Describe(TypeBuilder<ItemProbability>& type) {
-  type.Field("weight", &ItemProbability::weight).Field("item", &ItemProbability::item, Needed{});
+  type.Field("weight", &ItemProbability::weight)
+      .Field("item", &ItemProbability::item, Needed{.unless = &IsNeverDrawn<ItemProbability>});
 }
 
 void FieldItemTable::Describe(TypeBuilder<FieldItemTable>& type) {

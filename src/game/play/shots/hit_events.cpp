@@ -60,7 +60,7 @@ void DamageTargetHitEvent::DamageGimmick(GameContext& context) const {
   state->Damage(*_source);
   if (!state->Hp().IsDefeated()) return;
   _target->Defeat(*_source);
-  const Handle<Vfx> effect = Vfx::Place(context, context.GetConfig<InGameResourceConfig>()->breakCageEffect.Source(),
+  const Handle<Vfx> effect = Vfx::Place(context, context.GetConfig<InGameResourceConfig>()->breakCageEffect,
                                         _target->GetTransform().Position());
   Forget(context.AttachAsync(effect));
   Forget(effect->HitStop(_target->HitStopSeconds()));

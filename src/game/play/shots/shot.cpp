@@ -84,7 +84,7 @@ void Shot::PauseBlink() {
 
 void Shot::Expire() {
   if (!IsLive()) return;
-  if (IsExplosive(_shotType)) Explode(Context().GetConfig<InGameResourceConfig>()->explode.Source());
+  if (IsExplosive(_shotType)) Explode(Context().GetConfig<InGameResourceConfig>()->explode);
   Detach();
 }
 
@@ -98,12 +98,11 @@ void Shot::Hit(float hitStopSeconds) {
   const auto resources = Context().GetConfig<InGameResourceConfig>();
   switch (_shotType) {
     case Store::ShotType::Bomb:
-      return Explode(resources->explode.Source());
+      return Explode(resources->explode);
     case Store::ShotType::EnhancedBomb:
       return Explode(resources->EnhancedExplosion());
     case Store::ShotType::Ball:
-      Forget(
-          Context().AttachAsync(Vfx::Place(Context(), resources->hitBallEffect.Source(), GetTransform().Position())));
+      Forget(Context().AttachAsync(Vfx::Place(Context(), resources->hitBallEffect, GetTransform().Position())));
       return Forget(HitStop(hitStopSeconds));
   }
 }

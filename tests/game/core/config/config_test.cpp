@@ -95,9 +95,9 @@ TEST_F(ConfigTest, ItemsTakeTheirLastRecordAndDefaultStrengths) {
 }
 
 TEST_F(ConfigTest, AnInstanceIsTakenAsTheKindThatTheCallerNames) {
-  WriteAsset("Test/Resources.json", Resources("Test/Bare", R"("explode": "Test/Stage")"));
+  WriteAsset("Test/Resources.json", Resources("Test/Bare", R"("powerUpEffect": "Test/Stage")"));
   const auto resources = Finish(Context().LoadConfig<InGameResourceConfig>("Test/Resources"));
-  EXPECT_TRUE(ResourceHelper::Instantiate<GameHierarchyRoot>(resources->explode, Context().World()));
+  EXPECT_TRUE(ResourceHelper::Instantiate<GameHierarchyRoot>(resources->PowerUpEffect(), Context().World()));
   EXPECT_THROW(ResourceHelper::Instantiate(resources->peg, nullptr), MissingReferenceError);
 }
 

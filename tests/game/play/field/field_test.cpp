@@ -37,9 +37,10 @@ constexpr const char* FieldScene = R"({"children": [
   {"name": "Canvas", "rect": {}, "components": {"Canvas": {}, "GraphicRaycaster": {}}}
 ]})";
 
+/// The HUD's sling, with the HUD's component that the configuration asks for, which is never attached.
 constexpr const char* SlingAlone = R"({
   "rect": {"anchorMin": 0, "anchorMax": 1},
-  "components": {"SlingStick": {}, "Image": {"color": "#00000000", "raycastTarget": true}}
+  "components": {"InGameUI": {}, "SlingStick": {}, "Image": {"color": "#00000000", "raycastTarget": true}}
 })";
 
 }  // namespace
@@ -68,7 +69,7 @@ FieldTest::FieldTest()
                   .onLoad = Effect::KsEffectShaderPreloader::LoadShaders}) {
   WriteAsset("Scenes/Field.json", FieldScene);
   WriteAsset("Ui/Hud.json", SlingAlone);
-  WriteAsset("Ui/NextStage.json", "{}");
+  WriteAsset("Ui/NextStage.json", R"({"components": {"NextStageUI": {}}})");
   WriteAsset("Ui/ItemSlot.json", R"({"components": {"ItemUI": {}}})");
   WriteAsset("Configs/GyroConfig.json", R"({"enable": true})");
   Scenes::Load("Field");

@@ -24,6 +24,7 @@
 #include "game/play/hud/in_game_ui.h"
 #include "game/play/hud/item_detail_dialog.h"
 #include "game/play/hud/next_stage_ui.h"
+#include "game/play/items/pickups.h"
 #include "game/play/play_test.h"
 #include "game/play/shots/explosion.h"
 #include "game/play/shots/shot.h"
@@ -364,13 +365,14 @@ TEST_F(InGameTest, TheFieldIsShownWholeAndShadedFromThePageToTheStageStartBanner
   }
 }
 
-/// The game's own file, with one member set to `value`.
+/// The game's own file, with one member set to `value`, or added with it.
 std::string ShippedWith(const std::string& file, const std::string& member, const std::string& value) {
   const Json shipped = Json::Parse(Files::Read(Testing::SourceFolder() / "assets" / file));
   Json::Members members;
   for (const auto& [name, field] : *shipped.If<Json::Members>()) {
-    members.emplace_back(name, name == member ? Json::Parse(value) : field);
+    if (name != member) members.emplace_back(name, field);
   }
+  members.emplace_back(member, Json::Parse(value));
   return Json(members).ToString();
 }
 
@@ -397,6 +399,23 @@ TEST_F(InGameTest, AnAssetThatCannotBeUsedEndsTheProgramWithItsName) {
             levels + ": /slingLevels: expected a level with a velocity"},
            {"Stages/Test1.json", StageOf(Green(InLine), R"("ShotConfig": {"MagazineCapacity": 100000})"),
             "Stages/Test1.json: /components/Stage/ShotConfig/MagazineCapacity: expected a number from 0 to 100"},
+           {"Stages/Test1.json", StageOf(Green(InLine), R"("ShotConfig": {"Probabilities": [{"Weight": 1}]})"),
+            "Stages/Test1.json: /components/Stage/ShotConfig/Probabilities/0/Shot: expected a resource path"},
+           {items, ShippedWith(items, "burningDamageSpan", "1e6"),
+            items + ": /burningDamageSpan: expected a number from 0 to 10"},
+           {"Configs/StageConfig.json", R"({"stagePaths": ["Stages/Test1", ""]})",
+            "Configs/StageConfig.json: /stagePaths/1: expected a resource path"},
+           // Templates that the game takes for what must be at their roots.
+           {resources, ShippedWith(resources, "mainUITemplate", R"("Effects/BallHit")"),
+            resources + ": /mainUITemplate: expected a template with a InGameUI at its root"},
+           {resources, ShippedWith(resources, "nextStageUITemplate", R"("Effects/BallHit")"),
+            resources + ": /nextStageUITemplate: expected a template with a NextStageUI at its root"},
+           {resources, ShippedWith(resources, "explode", R"("Effects/BallHit")"),
+            resources + ": /explode: expected a template with a Explosion at its root"},
+           {resources, ShippedWith(resources, "hitBallEffect", R"("Ui/Hud")"),
+            resources + ": /hitBallEffect: expected a template with a Vfx at its root"},
+           {resources, ShippedWith(resources, "breakCageEffect", R"("Ui/Hud")"),
+            resources + ": /breakCageEffect: expected a template with a Vfx at its root"},
        }) {
     WriteStages({easy});
     WriteAsset(file, contents);
@@ -404,6 +423,19 @@ TEST_F(InGameTest, AnAssetThatCannotBeUsedEndsTheProgramWithItsName) {
     EXPECT_THAT([&] { RunSeconds(2); }, testing::ThrowsMessage<AssetError>(HasSubstr(named))) << contents;
     std::filesystem::remove(assetFolder.Path() / file);
   }
+}
+
+TEST_F(InGameTest, ALotRowThatIsNeverDrawnNeedsNoTemplate) {
+  const std::string enemy = R"({"template": "Enemies/Locators/Base", "position": )" + std::string(InLine) +
+                            R"(, "components": {"EnemyLocator": {"EnemyConfig": {"Probabilities": [
+    {"Weight": 0}, {"Weight": 1, "Enemy": "Enemies/Green"}]}}}},)";
+  const std::string item = R"({"position": [-3.6, -3], "components": {"ItemLocator": {"Table": {"Probabilities": [
+    {"weight": 0}, {"weight": 1, "item": "Pickups/Bombify"}]}}}},)";
+  Play(StageOf(enemy + item, R"("ShotConfig": {"MagazineCapacity": 3, "Probabilities": [
+    {"Weight": 0}, {"Weight": 1, "Shot": "Shots/Ball"}]})"));
+  EXPECT_EQ(Context().GetState<FieldState>()->EnemyCount(), 1);
+  EXPECT_EQ(Context().GetState<CannonState>()->StandByShotIds().size(), 3u);
+  EXPECT_EQ(Scenes::FindComponents<FieldItem>().size(), 1u);
 }
 
 TEST_F(InGameTest, AnEnemyCanBeLoadedIntoARunningStage) {
