@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include "comparison.h"
 #include "engine/core/clock.h"
@@ -194,7 +195,7 @@ BENCHMARK(PeakMemory)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// The real program on a walk through the whole game, in a window from the smallest to a phone's, each part of it from
 /// its first frame. No frame after the first may take longer than two frames of a 60 Hz display. A part that the real
-/// program plays otherwise than its rehearsal is rehearsed and played again, and so counted, at most twice.
+/// program plays otherwise than its rehearsal is rehearsed and played again, at most twice, and the row then fails.
 void LongestFrame(benchmark::State& state, PixelSize window, bool isOnFourCores) {
   constexpr double LimitMilliseconds = 2000.0 / 60;
   constexpr int Tries = 3;
@@ -203,6 +204,7 @@ void LongestFrame(benchmark::State& state, PixelSize window, bool isOnFourCores)
   double longest = 0;
   int longCount = 0;
   int retries = 0;
+  std::vector<std::string_view> notWalked;
   while (state.KeepRunning()) {
     // The pictures that the game keeps in the user's cache last from part to part, as they would for a player.
     const ScratchFolder cache;
@@ -214,18 +216,21 @@ void LongestFrame(benchmark::State& state, PixelSize window, bool isOnFourCores)
         try {
           rehearsal = Rehearse(part, data.Path(), window, seed);
         } catch (const std::exception& error) {
-          return state.SkipWithError(error.what());
+          fmt::print(stderr, "{}: {}\n", size, error.what());
+          notWalked.push_back(part);
+          break;
         }
         seed = rehearsal.seed + 1;
         std::vector<std::string> command{BENCH_GAME, "--data-dir", data.Path(), "--size", size};
         if (isOnFourCores) command.insert(command.begin(), {"taskset", "--cpu-list", "0-3"});
         const ProbedRun run = RunProbed(command, rehearsal.frames, rehearsal.mouse, {"XDG_CACHE_HOME=" + cache.Path()});
         if (const std::string log = PlayLog(data.Path()); log != rehearsal.log) {
-          const std::string departure =
-              fmt::format("the part \"{}\" went otherwise: its analytics say\n{}where they should say\n{}", part, log,
-                          rehearsal.log);
-          if (tried == Tries) return state.SkipWithError(departure.c_str());
-          fmt::print(stderr, "{}, {}; played again\n", size, departure);
+          fmt::print(stderr, "{}: the part \"{}\" went otherwise: its record says\n{}where it should say\n{}", size,
+                     part, log, rehearsal.log);
+          if (tried == Tries) {
+            notWalked.push_back(part);
+            break;
+          }
           ++retries;
           continue;
         }
@@ -246,7 +251,9 @@ void LongestFrame(benchmark::State& state, PixelSize window, bool isOnFourCores)
   state.counters["long"] = longCount;
   state.counters["played again"] = retries;
   state.counters["limit ms"] = LimitMilliseconds;
-  Judge(state, longest <= LimitMilliseconds);
+  Judge(state, longest <= LimitMilliseconds && notWalked.empty());
+  // What was measured of the other parts is worth reading, so the row is kept, but it cannot pass.
+  if (!notWalked.empty()) state.SetLabel(fmt::format("NOT WALKED: {}", fmt::join(notWalked, ", ")));
 }
 BENCHMARK_CAPTURE(LongestFrame, 450x800, PixelSize(450, 800), false)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(LongestFrame, 750x1334, PixelSize(750, 1334), false)->Iterations(1)->Unit(benchmark::kSecond);

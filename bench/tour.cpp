@@ -103,7 +103,12 @@ class Walker {
     Playtest::AimingPlayer player(_seed);
     auto item = items.begin();
     for (AwaitTurn(); !HasStageEnded(); AwaitTurn()) {
-      if (item != items.end()) Use(*item++);
+      if (item != items.end()) {
+        // An item holds the cannon for as long as its effect takes to show.
+        Use(*item++);
+        AwaitTurn();
+        if (HasStageEnded()) break;
+      }
       Say("aim and shoot");
       player.TakeTurn(_run);
     }
@@ -289,8 +294,8 @@ constexpr std::array Parts{
     Part{"shots in stage 23", 23, ThreeShots},
 };
 
-/// Each rehearsal is played by another player, until one plays the same whatever the timing. The last stage, with its
-/// turning bar and its magazine of balls and bombs, may take a dozen.
+/// Each rehearsal is played by another player, until one plays the same whatever the timing. In the last stage, with
+/// its turning bar, its magazine of balls and bombs and its bubble of any item, that may never come.
 constexpr uint64_t Attempts = 40;
 
 /// The real program draws its frames on the display's beat, which may come late, and draws its random numbers from
@@ -369,6 +374,7 @@ Rehearsal Rehearse(std::string_view name, const std::filesystem::path& dataFolde
   if (part.prepare) part.prepare(dataFolder);
 
   std::string failure;
+  std::optional<Rehearsal> firstPlayed;
   for (uint64_t seed = firstSeed; seed < firstSeed + Attempts; ++seed) {
     const ScratchFolder copy;
     std::filesystem::copy(dataFolder, copy.Path(), std::filesystem::copy_options::recursive);
@@ -387,20 +393,24 @@ Rehearsal Rehearse(std::string_view name, const std::filesystem::path& dataFolde
     const Vector2 screen = run.Host().GetScreen().size;
     run.Close();
     const std::string log = PlayLog(copy.Path());
-    if (const std::string departure = FirstDeparture(dataFolder, touches, frames, log); !departure.empty()) {
-      failure = "when replayed " + departure;
-      continue;
-    }
-
     Rehearsal rehearsal{.frames = frames, .log = log, .moments = std::move(walk.Moments()), .seed = seed};
     for (const auto& [frame, isDown, point] : touches) {
       const Vector2 share = point / screen;
       rehearsal.mouse.push_back(
           {static_cast<int>(frame), isDown, PixelSize(Vector2(share.x, 1 - share.y) * Vector2(window))});
     }
+    if (const std::string departure = FirstDeparture(dataFolder, touches, frames, log); !departure.empty()) {
+      failure = "when replayed " + departure;
+      if (!firstPlayed) firstPlayed = std::move(rehearsal);
+      continue;
+    }
     return rehearsal;
   }
-  throw Error(fmt::format("no rehearsal of the part \"{}\" holds; the last went wrong {}", name, failure));
+  if (!firstPlayed)
+    throw Error(fmt::format("the part \"{}\" cannot be played as written; the last try went wrong {}", name, failure));
+  // Then the real program may play it otherwise, which its record shows.
+  fmt::print(stderr, "no rehearsal of the part \"{}\" holds under every timing; the first is taken\n", name);
+  return std::move(*firstPlayed);
 }
 
 std::string PlayLog(const std::filesystem::path& dataFolder) {
@@ -423,7 +433,16 @@ std::string PlayLog(const std::filesystem::path& dataFolder) {
     if (event == "stage_start") {
       log += fmt::format("start {}\n", number("stage"));
     } else if (event == "stage_end") {
-      log += fmt::format("end {} {}\n", number("stage"), number("result") == 1 ? "clear" : "lost");
+      // How many items the player holds shows the bubbles taken and the items spent. Which they are is not told, since
+      // a bubble may hold any.
+      int64_t held = 0;
+      if (const Json* items = parameters.Find("owned_items"); items && items->If<std::string>()) {
+        const Json counts = Json::Parse(*items->If<std::string>());
+        for (const auto& [type, count] : counts.If<Json::Members>() ? *counts.If<Json::Members>() : Json::Members{})
+          held += count.If<int64_t>() ? *count.If<int64_t>() : 0;
+      }
+      log +=
+          fmt::format("end {} {} holding {} items\n", number("stage"), number("result") == 1 ? "clear" : "lost", held);
     } else if (event == "shot") {
       const Json* item = parameters.Find("use_item");
       log += item && *item != Json("") ? fmt::format("shot with {}\n", *item->If<std::string>()) : "shot\n";
