@@ -43,7 +43,6 @@ class Walker {
  public:
   Walker(GameRun& run, uint64_t seed) : _run(run), _seed(seed) {}
 
-  GameRun& Run() { return _run; }
   std::vector<std::pair<int, std::string>>& Moments() { return _moments; }
 
   void Say(std::string what) { _moments.emplace_back(static_cast<int>(Clock::FrameCount()), std::move(what)); }
@@ -98,8 +97,8 @@ class Walker {
   }
 
   /// Plays the stage to its end with a player who aims, and who uses these items first, one a shot. Throws unless
-  /// the stage ends as expected.
-  void PlayToEnd(bool isClear, std::initializer_list<ItemType> items = {}) {
+  /// the stage is cleared.
+  void PlayToClear(std::initializer_list<ItemType> items = {}) {
     Playtest::AimingPlayer player(_seed);
     auto item = items.begin();
     for (AwaitTurn(); !HasStageEnded(); AwaitTurn()) {
@@ -112,8 +111,7 @@ class Walker {
       Say("aim and shoot");
       player.TakeTurn(_run);
     }
-    if ((GameRun::Phase() == InGame::StageClearId) != isClear)
-      throw Error(fmt::format("stage {} did not end as expected", GameRun::StageNumber()));
+    if (GameRun::Phase() != InGame::StageClearId) throw Error(fmt::format("stage {} was lost", GameRun::StageNumber()));
   }
 
   /// Once the overlay waits for it, after a cut-in, the tutorial's gesture or the last stage's ending.
@@ -133,11 +131,10 @@ class Walker {
     Settle(2);
   }
 
-  void Retire(bool isCancelledFirst) {
-    if (isCancelledFirst) {
-      Tap("Header/Retire");
-      Tap("Panel/Cancel");
-    }
+  /// Opens the retire dialog and cancels it, then retires.
+  void Retire() {
+    Tap("Header/Retire");
+    Tap("Panel/Cancel");
     Tap("Header/Retire");
     Tap("Panel/Retire");
     Until(IsAtPage, "the next-stage page");
@@ -167,7 +164,7 @@ void FirstBoot(Walker& walk) {
   walk.Tap("Panel/Close");
   walk.StartFromTitle();
   walk.TapOverlay();
-  walk.PlayToEnd(true);
+  walk.PlayToClear();
   walk.TapOverlay();
   walk.Until(IsAtPage, "the next stage's page");
   walk.Tap("Page/Back");
@@ -194,7 +191,7 @@ void Items(Walker& walk) {
   walk.Use(ItemType::TimeFreezer);
   walk.Settle(2);
   walk.Shoot(shortest);
-  walk.Retire(true);
+  walk.Retire();
   walk.Say("the page after a retire");
   walk.Settle(2);
 }
@@ -222,8 +219,8 @@ void OutOfShots(Walker& walk) {
   walk.StartFromPage();
 }
 
-/// The cages of a stage of the second world broken, the item in its bubble taken and the bombs let out set off, to a
-/// clear.
+/// A stage of the second world cleared, on the way breaking its cage, which sets off the bombs inside, and taking the
+/// item in its bubble.
 void Cages(Walker& walk) {
   walk.StartFromTitle();
   const auto cagesLeft = [] {
@@ -235,7 +232,7 @@ void Cages(Walker& walk) {
   };
   const auto cages = cagesLeft();
   const auto bubbles = bubblesLeft();
-  walk.PlayToEnd(true);
+  walk.PlayToClear();
   if (cagesLeft() == cages || bubblesLeft() == bubbles) throw Error("no cage was broken, or no bubble taken");
   walk.TapOverlay();
   walk.Until(IsAtPage, "the next-stage page");
@@ -244,8 +241,8 @@ void Cages(Walker& walk) {
 /// The last stage cleared, with items on its first shots, its ending, and back to the title and the first stage.
 void Ending(Walker& walk) {
   walk.StartFromTitle();
-  walk.PlayToEnd(true, {ItemType::PowerUp, ItemType::Electrify, ItemType::PowerUp, ItemType::Electrify,
-                        ItemType::PowerUp, ItemType::Electrify});
+  walk.PlayToClear({ItemType::PowerUp, ItemType::Electrify, ItemType::PowerUp, ItemType::Electrify, ItemType::PowerUp,
+                    ItemType::Electrify});
   walk.TapOverlay();
   walk.StartFromTitle();
 }
@@ -267,7 +264,7 @@ void PublishNewPolicy(const std::filesystem::path& dataFolder) {
   std::ofstream(dataFolder / "remote_config.json") << R"({"privacy_policy_version": 2})";
 }
 
-/// A stage of each world started and shot three times from its first boot with consent, as a player comes back.
+/// A stage started and shot three times, as the figure was walked before the other parts.
 void ThreeShots(Walker& walk) {
   walk.StartFromTitle();
   for (int shot = 0; shot < 3 && !HasStageEnded(); ++shot) walk.Shoot(Playtest::SlingLevels().back());
