@@ -11,17 +11,21 @@
 #include <unistd.h>
 
 #include "engine/core/errors.h"
+#include "scratch_folder.h"
 
 namespace Bench {
 namespace {
 
-std::vector<std::string> ProbedEnvironment(int frames, const std::vector<MouseStep>& mouse) {
+/// The program keeps what it draws in a cache of its own, which starts empty, as on a first boot.
+std::vector<std::string> ProbedEnvironment(int frames, const std::vector<MouseStep>& mouse,
+                                           const std::string& cacheFolder) {
   std::string script = "FRAME_PROBE_MOUSE=";
   for (const auto& [frame, isDown, pixel] : mouse)
     script += fmt::format("{} {:d} {} {} ", frame, isDown, pixel.x, pixel.y);
   std::vector<std::string> variables{"LD_PRELOAD=" BENCH_FRAME_PROBE, "FRAME_PROBE_FRAMES=" + std::to_string(frames),
                                      script};
   variables.emplace_back("SDL_AUDIODRIVER=dummy");
+  variables.emplace_back("XDG_CACHE_HOME=" + cacheFolder);
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) variables.emplace_back("SDL_VIDEODRIVER=offscreen");
   for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
   return variables;
@@ -55,7 +59,8 @@ std::optional<ProbedRun> ReadProbe(int pipeEnd) {
 }  // namespace
 
 ProbedRun RunProbed(std::vector<std::string> command, int frames, const std::vector<MouseStep>& mouse) {
-  std::vector<std::string> environment = ProbedEnvironment(frames, mouse);
+  const ScratchFolder cache;
+  std::vector<std::string> environment = ProbedEnvironment(frames, mouse, cache.Path());
   std::array<int, 2> ends{};
   if (pipe(ends.data()) != 0) throw Engine::IoError("cannot make a pipe");
   posix_spawn_file_actions_t actions;

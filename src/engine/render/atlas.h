@@ -12,6 +12,14 @@
 
 namespace Engine {
 
+/// How far ahead of its first frame a picture is made ready.
+enum class PrepareFor {
+  /// It is about to be shown, and waits in memory for its first frame.
+  Next,
+  /// It may be shown later, and is drawn into the picture cache, to be read from there when it is.
+  Later,
+};
+
 /// Where an image lies in a texture, whose alpha is premultiplied.
 struct AtlasRegion {
   Texture* texture = nullptr;

@@ -36,7 +36,7 @@ struct Frame {
   int lateCompileCount = 0;
   std::optional<Viewport> viewport;
   /// What is to be prepared once the first frame has been drawn.
-  std::vector<Handle<SceneObject>> waiting;
+  std::vector<std::pair<Handle<SceneObject>, PrepareFor>> waiting;
 };
 
 View ViewThrough(const Camera& camera, const Viewport& viewport) {
@@ -101,8 +101,8 @@ void Draw(Frame& frame, const Viewport& viewport) {
     frame.isPreparing = device.PrepareNext(ShaderVariants::Find().Get());
   }
   frame.lateCompileCount = device.LateCompileCount();
-  for (const Handle<SceneObject>& part : std::exchange(frame.waiting, {})) {
-    if (part) Prepare(*part);
+  for (const auto& [part, use] : std::exchange(frame.waiting, {})) {
+    if (part) Prepare(*part, use);
   }
 }
 
@@ -112,21 +112,21 @@ void DrawLabel(const Rect& area, std::string text, float size, Color color) {
   ProcessState<Frame>().labels.push_back({area, std::move(text), size, color});
 }
 
-void Prepare(SceneObject& part) {
+void Prepare(SceneObject& part, PrepareFor use) {
   Frame& frame = ProcessState<Frame>();
   const std::optional<Viewport>& viewport = frame.viewport;
   if (!viewport) {
-    frame.waiting.emplace_back(&part);
+    frame.waiting.emplace_back(&part, use);
     return;
   }
   std::vector<View> views{ViewOfScreen(*viewport)};
   ActiveList<Camera>::ForEach([&](const Camera& camera) { views.push_back(ViewThrough(camera, *viewport)); });
-  const auto prepare = [&views](const SceneObject& object, const SceneObject& drawn) {
+  const auto prepare = [&views, use](const SceneObject& object, const SceneObject& drawn) {
     for (const auto& component : object.Components()) {
       const auto* drawable = dynamic_cast<const Drawable*>(component.get());
       if (!drawable) continue;
       for (const View& view : views) {
-        if (drawable->IsSeenIn(view)) drawable->Prepare(view, drawn);
+        if (drawable->IsSeenIn(view)) drawable->Prepare(view, drawn, use);
       }
     }
   };
@@ -135,7 +135,7 @@ void Prepare(SceneObject& part) {
   const auto below = [&](const auto& self, const SceneObject& object) -> void {
     prepare(object, object);
     for (const auto& child : object.Children()) {
-      if (child->IsActive()) self(self, *child);
+      if (child->IsActive() || use == PrepareFor::Later) self(self, *child);
     }
   };
   below(below, part);

@@ -7,6 +7,7 @@
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/picture_cache.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
@@ -14,6 +15,7 @@
 #include "support/engine_test.h"
 #include "support/log_capture.h"
 #include "support/spawn.h"
+#include "support/temporary_folder.h"
 
 namespace Engine {
 
@@ -299,6 +301,35 @@ TEST_F(DrawingTest, APictureOfAHiddenObjectIsDrawnAheadOfItsShowing) {
   EXPECT_EQ(At({375, 1000}), Red);
   EXPECT_EQ(At({375, 400}), Blue);
   EXPECT_EQ(atlas.TextureCount(), 1) << "it was drawn with the picture made ahead";
+}
+
+TEST_F(DrawingTest, APictureForLaterIsDrawnIntoTheCacheWithoutWaitingInMemoryAndReadFromItWhenShown) {
+  Open();
+  const Testing::TemporaryFolder cacheFolder;
+  PictureCache::Current() = PictureCache(cacheFolder.Path());
+  SceneObject& panel = Spawn(R"({"name": "Panel"})");
+  SpriteRenderer& backdrop = SpawnBackdrop();
+  backdrop.GetTransform().SetParent(&panel.GetTransform());
+  backdrop.Owner().SetActive(false);
+  Draw();
+
+  Graphics::Prepare(panel);
+  EXPECT_FALSE(Graphics::IsPreparing()) << "for what is about to be shown, what is hidden below it is left";
+  Graphics::Prepare(panel, PrepareFor::Later);
+  const auto kept = [&] { return std::filesystem::directory_iterator(cacheFolder.Path()); };
+  ASSERT_TRUE(RunUntilThreaded([&] { return begin(kept()) != end(kept()); }, 5));
+  EXPECT_FALSE(Graphics::IsPreparing());
+  EXPECT_EQ(Atlas::Current().TextureCount(), 0) << "nothing waits in memory";
+
+  // Kept in green, the picture shows what was read.
+  const PictureCache::Name name = std::stoull(begin(kept())->path().filename().string(), nullptr, 16);
+  const std::optional<Bitmap> drawn = PictureCache::Current().Read(name);
+  ASSERT_TRUE(drawn);
+  PictureCache::Current().Write(name, Bitmap(drawn->size, Green));
+  backdrop.Owner().SetActive(true);
+  Draw();
+  EXPECT_EQ(At({375, 1000}), Green);
+  EXPECT_EQ(At({375, 400}), Green);
 }
 
 TEST_F(DrawingTest, AClipHasThePicturesOfWhatItShowsDrawnAhead) {
