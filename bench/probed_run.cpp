@@ -16,14 +16,15 @@
 namespace Bench {
 namespace {
 
-/// The program keeps what it draws in a cache of its own, which starts empty, as on a first boot.
+/// Unless the variables say otherwise, the program keeps what it draws in a cache of its own, which starts empty, as on
+/// a first boot.
 std::vector<std::string> ProbedEnvironment(int frames, const std::vector<MouseStep>& mouse,
-                                           const std::string& cacheFolder) {
+                                           std::vector<std::string> variables, const std::string& cacheFolder) {
   std::string script = "FRAME_PROBE_MOUSE=";
   for (const auto& [frame, isDown, pixel] : mouse)
     script += fmt::format("{} {:d} {} {} ", frame, isDown, pixel.x, pixel.y);
-  std::vector<std::string> variables{"LD_PRELOAD=" BENCH_FRAME_PROBE, "FRAME_PROBE_FRAMES=" + std::to_string(frames),
-                                     script};
+  variables.insert(variables.end(),
+                   {"LD_PRELOAD=" BENCH_FRAME_PROBE, "FRAME_PROBE_FRAMES=" + std::to_string(frames), script});
   variables.emplace_back("SDL_AUDIODRIVER=dummy");
   variables.emplace_back("XDG_CACHE_HOME=" + cacheFolder);
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) variables.emplace_back("SDL_VIDEODRIVER=offscreen");
@@ -37,18 +38,22 @@ std::vector<char*> NullTerminated(std::vector<std::string>& texts) {
   return pointers;
 }
 
-/// Reads up to the probe's line, and closes the pipe. Leaves the seconds alone.
+/// Reads up to the probe's last line, and closes the pipe. Leaves the seconds alone.
 std::optional<ProbedRun> ReadProbe(int pipeEnd) {
   FILE* output = fdopen(pipeEnd, "r");
   std::optional<ProbedRun> run;
+  std::vector<LongFrame> longFrames;
   for (std::array<char, 256> line{}; !run && std::fgets(line.data(), line.size(), output);) {
     long peak = 0;
-    double longestMilliseconds = 0;
+    double milliseconds = 0;
     ProbedRun read;
-    if (std::sscanf(line.data(), "frame-probe %ld %lf %d %d", &peak, &longestMilliseconds, &read.longestFrame,
-                    &read.longFrameCount) == 4) {
+    if (int frame = 0; std::sscanf(line.data(), "frame-probe-long %d %lf", &frame, &milliseconds) == 2) {
+      longFrames.push_back({frame, milliseconds / 1000});
+    } else if (std::sscanf(line.data(), "frame-probe %ld %lf %d %d", &peak, &milliseconds, &read.longestFrame,
+                           &read.longFrameCount) == 4) {
       read.peakMebibytes = static_cast<double>(peak) / 1024;
-      read.longestFrameSeconds = longestMilliseconds / 1000;
+      read.longestFrameSeconds = milliseconds / 1000;
+      read.longFrames = std::move(longFrames);
       run = read;
     }
   }
@@ -58,9 +63,10 @@ std::optional<ProbedRun> ReadProbe(int pipeEnd) {
 
 }  // namespace
 
-ProbedRun RunProbed(std::vector<std::string> command, int frames, const std::vector<MouseStep>& mouse) {
+ProbedRun RunProbed(std::vector<std::string> command, int frames, const std::vector<MouseStep>& mouse,
+                    const std::vector<std::string>& variables) {
   const ScratchFolder cache;
-  std::vector<std::string> environment = ProbedEnvironment(frames, mouse, cache.Path());
+  std::vector<std::string> environment = ProbedEnvironment(frames, mouse, variables, cache.Path());
   std::array<int, 2> ends{};
   if (pipe(ends.data()) != 0) throw Engine::IoError("cannot make a pipe");
   posix_spawn_file_actions_t actions;
@@ -69,8 +75,8 @@ ProbedRun RunProbed(std::vector<std::string> command, int frames, const std::vec
 
   const auto start = std::chrono::steady_clock::now();
   pid_t child = 0;
-  const int error = posix_spawn(&child, command.front().c_str(), &actions, nullptr, NullTerminated(command).data(),
-                                NullTerminated(environment).data());
+  const int error = posix_spawnp(&child, command.front().c_str(), &actions, nullptr, NullTerminated(command).data(),
+                                 NullTerminated(environment).data());
   close(ends[1]);
   auto run = ReadProbe(ends[0]);
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;

@@ -14,6 +14,11 @@ struct MouseStep {
   glm::ivec2 pixel;
 };
 
+struct LongFrame {
+  int frame;
+  double seconds;
+};
+
 struct ProbedRun {
   /// From the start of the process to the last frame.
   double seconds = 0;
@@ -23,10 +28,13 @@ struct ProbedRun {
   int longestFrame = 0;
   /// Frames that took longer than two frames of a 60 Hz display.
   int longFrameCount = 0;
+  std::vector<LongFrame> longFrames;
 };
 
-/// Starts a program that draws into an SDL window, and ends it after that many frames. Without a display the window is
-/// off screen; sound goes nowhere. Throws an `IoError` if the program ends sooner.
-ProbedRun RunProbed(std::vector<std::string> command, int frames, const std::vector<MouseStep>& mouse = {});
+/// Starts a program that draws into an SDL window, and ends it after that many frames. The command is looked for on the
+/// path, and the environment is this process's with the given variables ("NAME=value") before it. Without a display
+/// the window is off screen; sound goes nowhere. Throws an `IoError` if the program ends sooner.
+ProbedRun RunProbed(std::vector<std::string> command, int frames, const std::vector<MouseStep>& mouse = {},
+                    const std::vector<std::string>& environment = {});
 
 }  // namespace Bench

@@ -10,6 +10,7 @@
 #include "probed_run.h"
 #include "scratch_folder.h"
 #include "support/allocation_counter.h"
+#include "tour.h"
 
 namespace Bench {
 namespace {
@@ -191,42 +192,59 @@ void PeakMemory(benchmark::State& state) {
 }
 BENCHMARK(PeakMemory)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// The real program, from its first frame through the title and the next-stage page to the first shots of a stage of
-/// each world, in windows from the smallest to a phone's. No frame may take longer than two frames of a 60 Hz display.
-void LongestFrame(benchmark::State& state) {
+/// The real program on a walk through the whole game, in a window from the smallest to a phone's, each part of it from
+/// its first frame. No frame after the first may take longer than two frames of a 60 Hz display.
+void LongestFrame(benchmark::State& state, PixelSize window, bool isOnFourCores) {
   constexpr double LimitMilliseconds = 2000.0 / 60;
-  constexpr int Shots = 3;
-  const int stageCount = StageCount();
-  bool isWithinLimit = true;
+  const bool isLogging = std::getenv("FRAME_PROBE_LOG") != nullptr;
+  const std::string size = fmt::format("{}x{}", window.x, window.y);
+  double longest = 0;
+  int longCount = 0;
   while (state.KeepRunning()) {
-    for (const PixelSize& window : {PixelSize(450, 800), PixelSize(750, 1334), PixelSize(1080, 1920)}) {
-      double longest = 0;
-      int longCount = 0;
-      // The first stage stops at its tutorial.
-      for (const int stage : {2, stageCount / 2, stageCount - 1}) {
-        const ScratchFolder data;
-        const auto mouse = RehearseShots(data.Path(), stage, Shots, window);
-        const ProbedRun run =
-            RunProbed({BENCH_GAME, "--data-dir", data.Path(), "--size", fmt::format("{}x{}", window.x, window.y)},
-                      mouse.back().frame + FlightFrames, mouse);
-        std::string log;
-        std::getline(std::ifstream(data.Path() + "/analytics.jsonl"), log, '\0');
-        if (log.find("\"shot\"") == std::string::npos) {
-          return state.SkipWithError(fmt::format("stage {} did not get as far as a shot", stage).c_str());
-        }
-        longest = std::max(longest, run.longestFrameSeconds * 1000);
-        longCount += run.longFrameCount;
+    // The pictures that the game keeps in the user's cache last from part to part, as they would for a player.
+    const ScratchFolder cache;
+    for (const std::string_view part : TourParts()) {
+      const ScratchFolder data;
+      Rehearsal rehearsal;
+      try {
+        rehearsal = Rehearse(part, data.Path(), window);
+      } catch (const std::exception& error) {
+        return state.SkipWithError(error.what());
       }
-      const std::string size = fmt::format("{}x{}", window.x, window.y);
-      state.counters[size + " ms"] = longest;
-      state.counters[size + " long"] = longCount;
-      isWithinLimit = isWithinLimit && longest <= LimitMilliseconds;
+      std::vector<std::string> command{BENCH_GAME, "--data-dir", data.Path(), "--size", size};
+      if (isOnFourCores) command.insert(command.begin(), {"taskset", "--cpu-list", "0-3"});
+      const ProbedRun run = RunProbed(command, rehearsal.frames, rehearsal.mouse, {"XDG_CACHE_HOME=" + cache.Path()});
+      if (const std::string log = PlayLog(data.Path()); log != rehearsal.log) {
+        return state.SkipWithError(
+            fmt::format("the part \"{}\" went otherwise: its analytics say\n{}where they should say\n{}", part, log,
+                        rehearsal.log)
+                .c_str());
+      }
+      for (const auto& [frame, seconds] : run.longFrames) {
+        if (isLogging)
+          fmt::print(stderr, "{}, {}: frame {} took {:.1f} ms, after \"{}\"\n", size, part, frame, seconds * 1000,
+                     rehearsal.MomentOf(frame));
+      }
+      state.counters[fmt::format("{} ms", part)] = run.longestFrameSeconds * 1000;
+      state.counters[fmt::format("{} long", part)] = run.longFrameCount;
+      longest = std::max(longest, run.longestFrameSeconds * 1000);
+      longCount += run.longFrameCount;
     }
   }
+  state.counters["ms"] = longest;
+  state.counters["long"] = longCount;
   state.counters["limit ms"] = LimitMilliseconds;
-  Judge(state, isWithinLimit);
+  Judge(state, longest <= LimitMilliseconds);
 }
-BENCHMARK(LongestFrame)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(LongestFrame, 450x800, PixelSize(450, 800), false)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(LongestFrame, 750x1334, PixelSize(750, 1334), false)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(LongestFrame, 1080x1920, PixelSize(1080, 1920), false)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(LongestFrame, 450x800 on four cores, PixelSize(450, 800), true)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(LongestFrame, 750x1334 on four cores, PixelSize(750, 1334), true)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace Bench

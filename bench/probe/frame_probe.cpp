@@ -1,8 +1,8 @@
 // Preloaded into a program that is measured from outside. Once FRAME_PROBE_FRAMES frames have been presented, it prints
 // the program's peak resident memory in KiB, the longest frame after the first in milliseconds and the number of that
 // frame, and how many frames took longer than two frames of a 60 Hz display; then it ends the program. Until then it
-// works the mouse as FRAME_PROBE_MOUSE says: a list of "frame isDown x y". With FRAME_PROBE_LOG set it also says on
-// the standard error which frames took long.
+// works the mouse as FRAME_PROBE_MOUSE says: a list of "frame isDown x y", and prints each frame that took longer, as
+// "frame-probe-long", its number and its milliseconds. With FRAME_PROBE_LOG set it also says so on the standard error.
 
 #include <chrono>
 #include <cstdio>
@@ -36,6 +36,7 @@ struct Frames {
       if (took > longest) longest = took, longestFrame = presented;
       if (took > LongFrame) {
         ++longCount;
+        std::printf("frame-probe-long %d %.1f\n", presented, took.count());
         if (std::getenv("FRAME_PROBE_LOG"))
           std::fprintf(stderr, "frame-probe: frame %d took %.1f ms\n", presented, took.count());
       }

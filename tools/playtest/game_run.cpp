@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "engine/assets/assets.h"
+#include "engine/core/clock.h"
 #include "engine/core/json_records.h"
 #include "engine/platform/preference_store.h"
 #include "engine/scene/rect_transform.h"
@@ -15,6 +16,7 @@
 #include "game/core/store/stage/in_game_state.h"
 #include "game/core/store/stage/stage_state.h"
 #include "game/play/flow/game.h"
+#include "game/play/hud/item_ui.h"
 #include "main/program.h"
 
 namespace Playtest {
@@ -149,10 +151,17 @@ bool GameRun::CanAim() {
   return cannon->IsShotReady() && !cannon->IsEmpty();
 }
 
+Vector2 GameRun::SlotOf(Store::ItemType type) {
+  for (const Handle<ItemUI>& slot : Scenes::FindComponents<ItemUI>()) {
+    if (slot->ItemType() == type) return slot->GetTransform().Position();
+  }
+  throw KeyNotFoundError("the pouch has no such slot");
+}
+
 void GameRun::Tap(Vector2 point, double holdSeconds) {
-  _host.Press(point);
+  Press(point);
   RunFor(holdSeconds);
-  _host.Release(point);
+  Release(point);
   RunFrame();
 }
 
@@ -163,7 +172,7 @@ void GameRun::Tap(std::string_view pathEnd, double holdSeconds) {
 }
 
 void GameRun::Pull(const SlingLevel& level) {
-  _host.Press(MidField);
+  Press(MidField);
   RunFrame();
   _pointer = MidField - Vector2(0, std::min((level.MinY() + level.MaxY()) / 2, level.MinY() + 20));
   _host.Move(_pointer);
@@ -171,7 +180,7 @@ void GameRun::Pull(const SlingLevel& level) {
 }
 
 void GameRun::LetGo() {
-  _host.Release(_pointer);
+  Release(_pointer);
   RunFrame();
 }
 
@@ -209,6 +218,16 @@ void GameRun::TapOn() {
     Tap(MidField);
     TryRunUntil([&] { return Phase() != phase; }, 0.5);
   }
+}
+
+void GameRun::Press(Vector2 point) {
+  _host.Press(point);
+  _touches.push_back({Clock::FrameCount(), true, point});
+}
+
+void GameRun::Release(Vector2 point) {
+  _host.Release(point);
+  _touches.push_back({Clock::FrameCount(), false, point});
 }
 
 void GameRun::Retire() {

@@ -3,10 +3,13 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "engine/core/console.h"
 #include "engine/runtime/runtime.h"
 #include "game/core/config/sling_level.h"
+#include "game/core/store/items/item_type.h"
 #include "game/play/flow/in_game.h"
 #include "host/headless/headless_host.h"
 
@@ -30,6 +33,13 @@ class GameRun {
     std::optional<PixelSize> display;
     /// How much of the screen's top and bottom is not safe.
     float notch = 0;
+  };
+
+  /// A press or a release of the finger, which the game sees in the frame after the numbered one.
+  struct Touch {
+    int64_t frame;
+    bool isDown;
+    Vector2 point;
   };
 
   static constexpr Vector2 MidField{375, 800};
@@ -60,6 +70,8 @@ class GameRun {
   static int StageNumber();
   static int StageCount();
   static bool CanAim();
+  /// The middle of the pouch's slot for that type of item.
+  static Vector2 SlotOf(Store::ItemType type);
 
   void Tap(Vector2 point, double holdSeconds = 0.05);
   void Tap(std::string_view pathEnd, double holdSeconds = 0.05);
@@ -75,6 +87,9 @@ class GameRun {
   /// Taps until the phase is another.
   void TapOn();
   void Retire();
+
+  /// Every press and release of the finger so far, in order.
+  std::span<const Touch> Touches() const { return _touches; }
 
  private:
   /// Keeps the first error that is logged while it exists.
@@ -97,8 +112,12 @@ class GameRun {
   HeadlessHost _host;
   OffscreenDisplay* _display = nullptr;
   ErrorWatch _errors;
+  void Press(Vector2 point);
+  void Release(Vector2 point);
+
   std::optional<Runtime> _runtime;
   Vector2 _pointer;
+  std::vector<Touch> _touches;
 };
 
 }  // namespace Playtest

@@ -1,10 +1,8 @@
 #include <fmt/core.h>
 
 #include "engine/platform/files.h"
-#include "engine/scene/scenes.h"
 #include "game/core/startup/app_def.h"
 #include "game/core/store/stage/stage_state.h"
-#include "game/play/hud/item_ui.h"
 #include "playtest/commands.h"
 #include "playtest/players.h"
 
@@ -40,7 +38,7 @@ class Photographer {
     _run.RunUntil([] { return GameRun::Phase() == InGame::TutorialPhaseId; }, "the tutorial");
     SaveAfter(1.4, "tutorial");
     _run.TapOn();
-    _run.Tap(SlotOf(Store::ItemType::Bombify), 0.5);
+    _run.Tap(GameRun::SlotOf(Store::ItemType::Bombify), 0.5);
     SaveAfter(0.5, "item_detail");
     _run.Tap("Panel/Close");
     _run.RunFor(0.5);
@@ -48,7 +46,7 @@ class Photographer {
     SaveAfter(0.5, "retire");
     _run.Tap("Panel/Cancel");
     _run.RunFor(0.5);
-    _run.Tap(SlotOf(Store::ItemType::TimeFreezer));
+    _run.Tap(GameRun::SlotOf(Store::ItemType::TimeFreezer));
     SaveAfter(1.5, "time_freeze");
     SaveEnding(AimingPlayer(1), true, "clear");
   }
@@ -89,13 +87,6 @@ class Photographer {
   }
 
  private:
-  static Vector2 SlotOf(Store::ItemType type) {
-    for (const Handle<ItemUI>& slot : Scenes::FindComponents<ItemUI>()) {
-      if (slot->ItemType() == type) return slot->GetTransform().Position();
-    }
-    throw KeyNotFoundError("the pouch has no such slot");
-  }
-
   void SaveAfter(double seconds, std::string_view name) {
     _run.RunFor(seconds);
     _run.SaveScreen(_folder / fmt::format("{}.png", name));

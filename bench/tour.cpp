@@ -1,0 +1,338 @@
+#include "tour.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include <fmt/core.h>
+
+#include "engine/core/clock.h"
+#include "engine/core/json.h"
+#include "game/core/store/stage/stage_state.h"
+#include "playtest/players.h"
+#include "scratch_folder.h"
+
+namespace Bench {
+namespace {
+
+using namespace Engine;
+using Playtest::GameRun;
+using Playtest::InGame;
+using Playtest::ItemType;
+
+/// Of each item, enough for every use that a part makes.
+constexpr int ItemCount = 3;
+/// Before each touch. A real frame lasts at least as long as one here, so the real program is at least as far, but a
+/// screen that comes in may wait for its pictures for half a second, which the rehearsal does not.
+constexpr double SettleSeconds = 1;
+constexpr double TitleSeconds = 4;
+
+bool IsAtPage() { return GameRun::Phase() == InGame::NextStagePageId; }
+bool IsAtTitleScreen() { return GameRun::IsAtTitle() && GameRun::Find("Title/Start"); }
+bool HasStageEnded() { return GameRun::Phase() != InGame::WaitShotId && GameRun::Phase() != Playtest::PhaseId::Empty; }
+
+/// A player who waits for the game to settle before each touch, and says what each one is for.
+class Walker {
+ public:
+  Walker(GameRun& run, uint64_t seed) : _run(run), _seed(seed) {}
+
+  GameRun& Run() { return _run; }
+  std::vector<std::pair<int, std::string>>& Moments() { return _moments; }
+
+  void Say(std::string what) { _moments.emplace_back(static_cast<int>(Clock::FrameCount()), std::move(what)); }
+  void Settle(double seconds = SettleSeconds) { _run.RunFor(seconds); }
+  void Until(const std::function<bool()>& condition, std::string_view what) { _run.RunUntil(condition, what); }
+
+  void Tap(std::string_view button) {
+    Settle();
+    Say(fmt::format("tap {}", button));
+    _run.Tap(button);
+  }
+
+  /// From the title through the next-stage page to the first turn of the stage.
+  void StartFromTitle() {
+    Until(IsAtTitleScreen, "the title");
+    // The title takes a few seconds to come in before its buttons answer.
+    Settle(TitleSeconds);
+    Tap("Title/Start");
+    Until(IsAtPage, "the next-stage page");
+    StartFromPage();
+  }
+
+  void StartFromPage() {
+    Tap("Page/Start");
+    Until([] { return GameRun::CanAim() || GameRun::Phase() == InGame::TutorialPhaseId; }, "the first turn");
+    Settle();
+  }
+
+  /// Taps the item's slot in the pouch, and lets go in the next frame, well before a touch becomes a long one.
+  void Use(ItemType type, std::string_view name) {
+    Settle();
+    Say(fmt::format("use {}", name));
+    _run.Tap(GameRun::SlotOf(type), 1.0 / 60);
+  }
+
+  void OpenItemDetail(ItemType type) {
+    Settle();
+    Say("hold an item for its detail");
+    _run.Tap(GameRun::SlotOf(type), 0.8);
+    Tap("Panel/Close");
+  }
+
+  /// Shoots at the level once the cannon is ready, and waits for the next turn or the end of the stage.
+  void Shoot(const Playtest::SlingLevel& level) {
+    AwaitTurn();
+    if (HasStageEnded()) throw Error("the stage ended before its last shot");
+    Say("shoot");
+    _run.Pull(level);
+    _run.RunFor(0.3);
+    _run.LetGo();
+    AwaitTurn();
+  }
+
+  /// Plays the stage to its end with a player who aims, and throws unless it ends as expected.
+  void PlayToEnd(bool isClear) {
+    Playtest::AimingPlayer player(_seed);
+    for (AwaitTurn(); !HasStageEnded(); AwaitTurn()) {
+      Say("aim and shoot");
+      player.TakeTurn(_run);
+    }
+    if ((GameRun::Phase() == InGame::StageClearId) != isClear)
+      throw Error(fmt::format("stage {} did not end as expected", GameRun::StageNumber()));
+    TapOverlay();
+  }
+
+  /// Once the overlay waits for it, after a cut-in, the tutorial's gesture or the last stage's ending.
+  void TapOverlay() {
+    Until([] { return GameRun::Find("Hud/TouchOverlay").has_value(); }, "the overlay");
+    Tap("Hud/TouchOverlay");
+  }
+
+  void Retire(bool isCancelledFirst) {
+    if (isCancelledFirst) {
+      Tap("Header/Retire");
+      Tap("Panel/Cancel");
+    }
+    Tap("Header/Retire");
+    Tap("Panel/Retire");
+    Until(IsAtPage, "the next-stage page");
+  }
+
+ private:
+  /// Until the cannon can be aimed or the stage has ended, and a moment more.
+  void AwaitTurn() {
+    Until([] { return GameRun::CanAim() || HasStageEnded(); }, "the next turn");
+    if (HasStageEnded()) Say("the end of the stage");
+    Settle();
+  }
+
+  GameRun& _run;
+  uint64_t _seed;
+  std::vector<std::pair<int, std::string>> _moments;
+};
+
+/// The first boot, with its consent and settings, the tutorial and the first clear, and back to the title from the
+/// next-stage page.
+void FirstBoot(Walker& walk) {
+  walk.Until([] { return GameRun::Find("Panel/Agree").has_value(); }, "the consent dialog");
+  walk.Tap("Panel/Agree");
+  walk.Tap("Panel/Submit");
+  walk.Until(IsAtTitleScreen, "the title");
+  walk.Tap("Title/Settings");
+  walk.Tap("Panel/Close");
+  walk.StartFromTitle();
+  walk.TapOverlay();
+  walk.PlayToEnd(true);
+  walk.Until(IsAtPage, "the next stage's page");
+  walk.Tap("Page/Back");
+  walk.Until(IsAtTitleScreen, "the title");
+  walk.Say("the title");
+  walk.Settle(2);
+}
+
+/// Every item used on a stage of the first world, each dialog of the stage opened and closed, and a retire.
+void Items(Walker& walk) {
+  walk.StartFromTitle();
+  walk.OpenItemDetail(ItemType::Bombify);
+  // The shortest shots leave the stage to be retired.
+  const Playtest::SlingLevel& shortest = Playtest::SlingLevels().front();
+  for (const auto& [type, name] : {std::pair{ItemType::PowerUp, "PowerUp"},
+                                   {ItemType::Bombify, "Bombify"},
+                                   {ItemType::Electrify, "Electrify"},
+                                   {ItemType::BounceShot, "BounceShot"},
+                                   {ItemType::BurningShot, "BurningShot"}}) {
+    walk.Use(type, name);
+    walk.Shoot(shortest);
+  }
+  walk.Use(ItemType::TimeFreezer, "TimeFreezer");
+  walk.Settle(2);
+  walk.Shoot(shortest);
+  walk.Retire(true);
+  walk.Say("the page after a retire");
+  walk.Settle(2);
+}
+
+/// A timed stage of the second world played out to its time up, with its hurry-up alert, and tried again.
+void TimeUp(Walker& walk) {
+  walk.StartFromTitle();
+  walk.Say("wait for the time to run out");
+  walk.Until([] { return HasStageEnded(); }, "the time up");
+  walk.TapOverlay();
+  walk.Until(IsAtPage, "the next-stage page");
+  walk.StartFromPage();
+}
+
+/// A stage of the third world shot to its last ball, to the game over, and tried again.
+void OutOfShots(Walker& walk) {
+  walk.StartFromTitle();
+  while (!HasStageEnded()) walk.Shoot(Playtest::SlingLevels().front());
+  if (GameRun::Phase() != InGame::GameOverId) throw Error("the stage did not end in a game over");
+  walk.TapOverlay();
+  walk.Until(IsAtPage, "the next-stage page");
+  walk.StartFromPage();
+}
+
+struct Part {
+  std::string_view name;
+  std::optional<int> stage;
+  void (*play)(Walker&);
+};
+
+constexpr std::array Parts{
+    Part{"first boot", std::nullopt, FirstBoot},
+    Part{"items", 4, Items},
+    Part{"time up", 11, TimeUp},
+    Part{"out of shots", 17, OutOfShots},
+};
+
+/// Each rehearsal is played by another player, until one plays the same whatever the timing.
+constexpr uint64_t Attempts = 5;
+
+/// The real program draws its frames on the display's beat, which may come late, and draws its random numbers from
+/// the system.
+struct Timing {
+  std::string_view name;
+  uint64_t seed;
+  double (*frameSeconds)(int frame);
+};
+
+constexpr std::array Timings{
+    Timing{"another seed", 101, [](int) { return 1.0 / 60; }},
+    Timing{"a frame of 100 ms in 40", 102, [](int frame) { return frame % 40 == 39 ? 0.1 : 1.0 / 60; }},
+    Timing{"frames of 20 ms", 103, [](int) { return 1.0 / 50; }},
+};
+
+/// Plays the touches after their frames whatever the game does, as the real program's mouse does, in a copy of the
+/// data folder, and returns what its analytics then say.
+std::string Replay(const std::filesystem::path& dataFolder, std::span<const GameRun::Touch> touches, int frames,
+                   const Timing& timing) {
+  const ScratchFolder copy;
+  std::filesystem::copy(dataFolder, copy.Path(), std::filesystem::copy_options::recursive);
+  GameRun run({.seed = timing.seed, .dataFolder = copy.Path()});
+  auto touch = touches.begin();
+  for (int frame = 0; frame < frames; frame = static_cast<int>(Clock::FrameCount())) {
+    for (; touch != touches.end() && touch->frame <= frame; ++touch)
+      touch->isDown ? run.Host().Press(touch->point) : run.Host().Release(touch->point);
+    run.RunFrame(timing.frameSeconds(frame));
+  }
+  run.Close();
+  return PlayLog(copy.Path());
+}
+
+/// Empty if the touches play as rehearsed under every timing, or else the first that plays otherwise.
+std::string FirstDeparture(const std::filesystem::path& dataFolder, std::span<const GameRun::Touch> touches, int frames,
+                           std::string_view log) {
+  for (const Timing& timing : Timings) {
+    try {
+      if (const std::string replayed = Replay(dataFolder, touches, frames, timing); replayed != log)
+        return fmt::format("with {} the analytics say\n{}where they should say\n{}", timing.name, replayed, log);
+    } catch (const std::exception& error) {
+      return fmt::format("with {}: {}", timing.name, error.what());
+    }
+  }
+  return {};
+}
+
+const Part& PartNamed(std::string_view name) {
+  const auto part = std::ranges::find(Parts, name, &Part::name);
+  if (part == Parts.end()) throw KeyNotFoundError(fmt::format("the tour has no part \"{}\"", name));
+  return *part;
+}
+
+}  // namespace
+
+std::vector<std::string_view> TourParts() {
+  std::vector<std::string_view> names;
+  for (const Part& part : Parts) names.push_back(part.name);
+  return names;
+}
+
+std::string_view Rehearsal::MomentOf(int frame) const {
+  const auto after = std::ranges::upper_bound(moments, frame, {}, &std::pair<int, std::string>::first);
+  return after == moments.begin() ? std::string_view("the start") : std::string_view(std::prev(after)->second);
+}
+
+Rehearsal Rehearse(std::string_view name, const std::filesystem::path& dataFolder, PixelSize window) {
+  const Part& part = PartNamed(name);
+  if (part.stage) {
+    GameRun ready({.dataFolder = dataFolder, .stage = part.stage, .itemCount = ItemCount});
+    ready.PassTitle();
+    ready.Close();
+  }
+  for (const char* log : {"analytics.jsonl", "attribution.jsonl"}) std::filesystem::remove(dataFolder / log);
+
+  std::string failure;
+  for (uint64_t seed = 1; seed <= Attempts; ++seed) {
+    const ScratchFolder copy;
+    std::filesystem::copy(dataFolder, copy.Path(), std::filesystem::copy_options::recursive);
+    GameRun run({.seed = seed, .dataFolder = copy.Path()});
+    Walker walk(run, seed);
+    try {
+      walk.Settle(2);
+      part.play(walk);
+    } catch (const std::exception& error) {
+      const std::string last = walk.Moments().empty() ? "the start" : walk.Moments().back().second;
+      throw Error(fmt::format("the part \"{}\" cannot be played after \"{}\": {}", name, last, error.what()));
+    }
+    const int frames = static_cast<int>(Clock::FrameCount());
+    const std::vector<GameRun::Touch> touches(run.Touches().begin(), run.Touches().end());
+    const Vector2 screen = run.Host().GetScreen().size;
+    run.Close();
+    const std::string log = PlayLog(copy.Path());
+    failure = FirstDeparture(dataFolder, touches, frames, log);
+    if (!failure.empty()) continue;
+
+    Rehearsal rehearsal{.frames = frames, .log = log, .moments = std::move(walk.Moments())};
+    for (const auto& [frame, isDown, point] : touches) {
+      const Vector2 share = point / screen;
+      rehearsal.mouse.push_back(
+          {static_cast<int>(frame), isDown, PixelSize(Vector2(share.x, 1 - share.y) * Vector2(window))});
+    }
+    return rehearsal;
+  }
+  throw Error(fmt::format("the part \"{}\" plays otherwise when its frames run late: {}", name, failure));
+}
+
+std::string PlayLog(const std::filesystem::path& dataFolder) {
+  std::string log;
+  std::ifstream lines(dataFolder / "analytics.jsonl");
+  for (std::string line; std::getline(lines, line);) {
+    const Json entry = Json::Parse(line);
+    const Json& parameters = *entry.Find("params");
+    const auto number = [&](std::string_view name) {
+      const Json* value = parameters.Find(name);
+      return value && value->If<int64_t>() ? *value->If<int64_t>() : -1;
+    };
+    const std::string event = *entry.Find("event")->If<std::string>();
+    if (event == "stage_start") {
+      log += fmt::format("start {}\n", number("stage"));
+    } else if (event == "stage_end") {
+      log += fmt::format("end {} {} after {} shots\n", number("stage"), number("result") == 1 ? "clear" : "lost",
+                         number("shot_num"));
+    } else if (const Json* item = parameters.Find("use_item"); event == "shot" && item && *item != Json("")) {
+      log += fmt::format("shot with {}\n", *item->If<std::string>());
+    }
+  }
+  return log;
+}
+
+}  // namespace Bench

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "playtest/game_run.h"
+#include "probed_run.h"
+
+namespace Bench {
+
+/// The names of the parts of a walk through the whole game, in order. Each is played by the real program from its
+/// first frame, from the progress that the parts before it would have left; together they go through every screen,
+/// dialog, item and end of a stage.
+std::vector<std::string_view> TourParts();
+
+/// What a part asks of the real program: its mouse, frame by frame, and what its analytics must then say.
+struct Rehearsal {
+  std::vector<MouseStep> mouse;
+  int frames = 0;
+  std::string log;
+  /// From which frame on the player did what, for naming where a long frame falls.
+  std::vector<std::pair<int, std::string>> moments;
+
+  std::string_view MomentOf(int frame) const;
+};
+
+/// Readies the data folder as the part starts from, and plays the part without a window in a copy of it, for a window
+/// of that size. Throws if the part cannot be played as written.
+Rehearsal Rehearse(std::string_view part, const std::filesystem::path& dataFolder, Engine::PixelSize window);
+
+/// What the analytics in the data folder say of the stages played: a line for each start, each shot that took an item,
+/// and each end.
+std::string PlayLog(const std::filesystem::path& dataFolder);
+
+}  // namespace Bench
