@@ -75,6 +75,12 @@ class Atlas {
   /// `draw` is as for `Add`. Pages that have been filling for a while are refilled first, so that the images of screens
   /// gone by make room for it.
   void Prepare(Key key, std::function<Bitmap()> work, std::function<Bitmap()> draw);
+  /// The keys that `Prepare` has been given since this was last called.
+  std::vector<Key> TakePreparedKeys() { return std::exchange(_preparedKeys, {}); }
+  /// Whether the image is being made ahead, or is made and waits for its first use.
+  bool IsPreparing(Key key) const { return _preparing.contains(key); }
+  /// Drops the image that is being made ahead, or waits for its first use, as it will not be shown after all.
+  void Withdraw(Key key);
   /// A region that is white all over.
   AtlasRegion White();
   /// The textures that hold the regions.
@@ -142,6 +148,7 @@ class Atlas {
 
   std::map<Key, Entry> _entries;
   std::map<Key, Preparing> _preparing;
+  std::vector<Key> _preparedKeys;
   std::vector<std::shared_ptr<Texture>> _textures;
   std::vector<Page> _pages;
   /// Storage on the device that new pages take over: during a refill, that of the pages before it; else, ahead of the

@@ -1,3 +1,5 @@
+#include <future>
+
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -8,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/picture_cache.h"
+#include "engine/render/rasteriser.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
@@ -330,6 +333,33 @@ TEST_F(DrawingTest, APictureForLaterIsDrawnIntoTheCacheWithoutWaitingInMemoryAnd
   Draw();
   EXPECT_EQ(At({375, 1000}), Green);
   EXPECT_EQ(At({375, 400}), Green);
+}
+
+TEST_F(DrawingTest, WhatWasPreparedForAnObjectThatHasGoneIsNoLongerMade) {
+  Open();
+  SpriteRenderer& backdrop = SpawnBackdrop();
+  SpriteRenderer& kept = Spawn<SpriteRenderer>(R"({"components": {"SpriteRenderer": {"sprite": "Disc"}}})");
+  backdrop.Owner().SetActive(false);
+  kept.Owner().SetActive(false);
+  Draw();
+  // The thread is kept busy until the object has gone.
+  std::promise<void> release;
+  Rasteriser::Current().Request({-5, 0}, [wait = release.get_future().share()] {
+    wait.wait();
+    return Bitmap({1, 1});
+  });
+  Graphics::Prepare(backdrop.Owner());
+  Graphics::Prepare(kept.Owner());
+  Destroy(backdrop.Owner());
+  RunFrames(2);
+  release.set_value();
+  ASSERT_TRUE(RunUntilThreaded([] { return !Graphics::IsPreparing(); }, 5));
+  RunFrames();
+  EXPECT_EQ(Atlas::Current().TextureCount(), 0) << "the backdrop's own texture was not made";
+  kept.Owner().SetActive(true);
+  Draw();
+  EXPECT_EQ(Atlas::Current().TextureCount(), 1);
+  EXPECT_EQ(At({10, 10}), White) << "what is still to be shown was prepared";
 }
 
 TEST_F(DrawingTest, AClipHasThePicturesOfWhatItShowsDrawnAhead) {
