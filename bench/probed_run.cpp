@@ -26,6 +26,13 @@ std::vector<std::string> ProbedEnvironment(int frames, const std::vector<MouseSt
   variables.insert(variables.end(),
                    {"LD_PRELOAD=" BENCH_FRAME_PROBE, "FRAME_PROBE_FRAMES=" + std::to_string(frames), script});
   variables.emplace_back("SDL_AUDIODRIVER=dummy");
+  // The driver keeps the programs that it has compiled in the user's cache, where they stay.
+  const char* cacheHome = std::getenv("XDG_CACHE_HOME");
+  const char* home = std::getenv("HOME");
+  if (!std::getenv("MESA_SHADER_CACHE_DIR") && (cacheHome || home)) {
+    variables.push_back(
+        fmt::format("MESA_SHADER_CACHE_DIR={}", cacheHome ? cacheHome : fmt::format("{}/.cache", home)));
+  }
   variables.emplace_back("XDG_CACHE_HOME=" + cacheFolder);
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) variables.emplace_back("SDL_VIDEODRIVER=offscreen");
   for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
