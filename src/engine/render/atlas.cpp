@@ -201,10 +201,16 @@ void Atlas::Prepare(Key key, std::function<Bitmap()> work, std::function<Bitmap(
   Rasteriser::Current().Request(key, [work = std::move(work)] { return PrepareForPage(work()); });
 }
 
+void Atlas::DrawAhead(Key key, std::function<void()> work) {
+  _preparedKeys.push_back(key);
+  Rasteriser::Current().DrawAhead(key, std::move(work));
+}
+
+bool Atlas::IsPreparing(Key key) const { return _preparing.contains(key) || Rasteriser::Current().IsToDrawAhead(key); }
+
 void Atlas::Withdraw(Key key) {
-  if (_preparing.erase(key) == 0) return;
+  if (_preparing.erase(key) > 0) _isRoomToCheck = true;
   Rasteriser::Current().Withdraw(key);
-  _isRoomToCheck = true;
 }
 
 void Atlas::AddPrepared(AtlasDevice& device) {

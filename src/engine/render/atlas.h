@@ -75,11 +75,14 @@ class Atlas {
   /// `draw` is as for `Add`. Pages that have been filling for a while are refilled first, so that the images of screens
   /// gone by make room for it.
   void Prepare(Key key, std::function<Bitmap()> work, std::function<Bitmap()> draw);
-  /// The keys that `Prepare` has been given since this was last called.
+  /// Has the rasteriser's thread run `work`, which draws the image into the picture cache, once what is prepared is
+  /// made.
+  void DrawAhead(Key key, std::function<void()> work);
+  /// The keys that `Prepare` and `DrawAhead` have been given since this was last called.
   std::vector<Key> TakePreparedKeys() { return std::exchange(_preparedKeys, {}); }
-  /// Whether the image is being made ahead, or is made and waits for its first use.
-  bool IsPreparing(Key key) const { return _preparing.contains(key); }
-  /// Drops the image that is being made ahead, or waits for its first use, as it will not be shown after all.
+  /// Whether the image is being made ahead, or is made and waits for its first use, or is still to be drawn ahead.
+  bool IsPreparing(Key key) const;
+  /// Drops the image that is being made or drawn ahead, or waits for its first use, as it will not be shown after all.
   void Withdraw(Key key);
   /// A region that is white all over.
   AtlasRegion White();

@@ -38,7 +38,7 @@ struct Frame {
   std::optional<Viewport> viewport;
   /// What is to be prepared once the first frame has been drawn.
   std::vector<std::pair<Handle<SceneObject>, PrepareFor>> waiting;
-  /// What has been prepared for objects about to be shown, while some of it is still on its way.
+  /// What has been prepared for objects, while some of it is still on its way.
   std::vector<std::pair<Handle<SceneObject>, std::vector<Atlas::Key>>> prepared;
 };
 

@@ -34,6 +34,7 @@ bool Rasteriser::IsIdle() const {
 
 void Rasteriser::Withdraw(Key key) {
   const std::scoped_lock lock(_mutex);
+  if (_ahead.erase(key) > 0) std::erase(_aheadQueue, key);
   const auto found = _jobs.find(key);
   if (found == _jobs.end() || found->second.isBegun) return;
   std::erase(_queue, key);
@@ -46,6 +47,11 @@ void Rasteriser::DrawAhead(Key key, std::function<void()> work) {
   _aheadQueue.push_back(key);
   if (!_thread.joinable()) _thread = std::jthread([this](const std::stop_token& stop) { Work(stop); });
   _changed.notify_all();
+}
+
+bool Rasteriser::IsToDrawAhead(Key key) const {
+  const std::scoped_lock lock(_mutex);
+  return _ahead.contains(key);
 }
 
 std::optional<Bitmap> Rasteriser::Take(Key key) {

@@ -39,11 +39,12 @@ class Rasteriser {
   /// Does nothing if the picture is asked for already.
   void Request(Key key, std::function<Bitmap()> work);
   bool IsRequested(Key key) const;
-  /// Drops the request unless the thread has begun it.
+  /// Drops the request, or the work to draw ahead, unless the thread has begun it.
   void Withdraw(Key key);
   /// Has `work` run once no picture is asked for, unless work for that key waits already. Its picture is not kept
   /// here.
   void DrawAhead(Key key, std::function<void()> work);
+  bool IsToDrawAhead(Key key) const;
   /// Whether every picture asked for has been taken, or dropped. What is drawn ahead does not count.
   bool IsIdle() const;
   /// The picture, waiting for the thread if it has begun it, and else drawing it here; empty if it was not asked for.

@@ -8,7 +8,6 @@
 #include <fmt/core.h>
 
 #include "engine/render/picture_cache.h"
-#include "engine/render/rasteriser.h"
 
 namespace Engine {
 namespace {
@@ -93,7 +92,7 @@ void Sprite::Prepare(float pixelsPerUnit, float zoom, PrepareFor use) const {
   const PictureCache::Name name = NameOf(_contentHash, scale);
   if (use == PrepareFor::Later) {
     if (!cache.IsKeeping()) return;
-    Rasteriser::Current().DrawAhead(key, [svg = _svg, size = _size, scale, name, cache] {
+    Atlas::Current().DrawAhead(key, [svg = _svg, size = _size, scale, name, cache] {
       if (!cache.Has(name)) cache.Write(name, RasteriseSvg(*svg, size, scale));
     });
     return;

@@ -337,10 +337,12 @@ TEST_F(DrawingTest, APictureForLaterIsDrawnIntoTheCacheWithoutWaitingInMemoryAnd
 
 TEST_F(DrawingTest, WhatWasPreparedForAnObjectThatHasGoneIsNoLongerMade) {
   Open();
+  const Testing::TemporaryFolder cacheFolder;
+  PictureCache::Current() = PictureCache(cacheFolder.Path());
   SpriteRenderer& backdrop = SpawnBackdrop();
   SpriteRenderer& kept = Spawn<SpriteRenderer>(R"({"components": {"SpriteRenderer": {"sprite": "Disc"}}})");
-  backdrop.Owner().SetActive(false);
-  kept.Owner().SetActive(false);
+  SpriteRenderer& later = Spawn<SpriteRenderer>(R"({"components": {"SpriteRenderer": {"sprite": "Frame"}}})");
+  for (SpriteRenderer* hidden : {&backdrop, &kept, &later}) hidden->Owner().SetActive(false);
   Draw();
   // The thread is kept busy until the object has gone.
   std::promise<void> release;
@@ -350,12 +352,20 @@ TEST_F(DrawingTest, WhatWasPreparedForAnObjectThatHasGoneIsNoLongerMade) {
   });
   Graphics::Prepare(backdrop.Owner());
   Graphics::Prepare(kept.Owner());
+  Graphics::Prepare(later.Owner(), PrepareFor::Later);
   Destroy(backdrop.Owner());
+  Destroy(later.Owner());
   RunFrames(2);
   release.set_value();
   ASSERT_TRUE(RunUntilThreaded([] { return !Graphics::IsPreparing(); }, 5));
   RunFrames();
   EXPECT_EQ(Atlas::Current().TextureCount(), 0) << "the backdrop's own texture was not made";
+  // What is drawn ahead is drawn in turn, so once this has run, so has what was to be drawn ahead before it.
+  std::promise<void> drawnAhead;
+  Rasteriser::Current().DrawAhead({-5, 1}, [&] { drawnAhead.set_value(); });
+  drawnAhead.get_future().wait();
+  const std::filesystem::directory_iterator files(cacheFolder.Path());
+  EXPECT_EQ(std::distance(begin(files), end(files)), 1) << "only what is still to be shown was drawn, and so kept";
   kept.Owner().SetActive(true);
   Draw();
   EXPECT_EQ(Atlas::Current().TextureCount(), 1);

@@ -141,6 +141,10 @@ TEST(RasteriserTest, DrawsAheadOnlyOnceEveryRequestIsDoneAndDropsAWithdrawnReque
     drawnAhead.set_value();
   });
   rasteriser.DrawAhead({1, 5}, [&] { note("ahead again"); });
+  rasteriser.DrawAhead({1, 6}, [&] { note("withdrawn ahead"); });
+  EXPECT_TRUE(rasteriser.IsToDrawAhead({1, 6}));
+  rasteriser.Withdraw({1, 6});
+  EXPECT_FALSE(rasteriser.IsToDrawAhead({1, 6}));
   rasteriser.Request({1, 1}, [&] {
     note("gone");
     return Sized(2);
