@@ -18,8 +18,7 @@ void Rasteriser::Request(Key key, std::function<Bitmap()> work) {
   if (!_jobs.try_emplace(key, _nextOrder, std::move(work)).second) return;
   ++_nextOrder;
   _queue.push_back(key);
-  if (!_thread.joinable()) _thread = std::jthread([this](const std::stop_token& stop) { Work(stop); });
-  _changed.notify_all();
+  Wake();
 }
 
 bool Rasteriser::IsRequested(Key key) const {
@@ -45,8 +44,7 @@ void Rasteriser::DrawAhead(Key key, std::function<void()> work) {
   const std::scoped_lock lock(_mutex);
   if (!_ahead.try_emplace(key, std::move(work)).second) return;
   _aheadQueue.push_back(key);
-  if (!_thread.joinable()) _thread = std::jthread([this](const std::stop_token& stop) { Work(stop); });
-  _changed.notify_all();
+  Wake();
 }
 
 bool Rasteriser::IsToDrawAhead(Key key) const {
@@ -101,6 +99,11 @@ void Rasteriser::Clear() {
     });
   });
   _jobs.clear();
+}
+
+void Rasteriser::Wake() {
+  if (!_thread.joinable()) _thread = std::jthread([this](const std::stop_token& stop) { Work(stop); });
+  _changed.notify_all();
 }
 
 void Rasteriser::Work(const std::stop_token& stop) {

@@ -17,8 +17,8 @@ namespace Engine {
 
 /// Draws pictures on a thread of its own, so that what is about to be shown is ready before its first frame. The main
 /// loop asks for a picture with `Request`, and has it with `Take` when it must, or with `TakeFinished` when it can; a
-/// request for a screen that will not be shown after all is withdrawn. What may be shown later is drawn ahead, into the
-/// picture cache, once every request is done. The work of a request runs on the thread, so it must own or share
+/// request for a screen that will not be shown after all is withdrawn. Work that draws ahead what may be shown later,
+/// for the picture cache, runs once every request is done. The work runs on the thread, so it must own or share
 /// everything it reads.
 class Rasteriser {
  public:
@@ -67,6 +67,8 @@ class Rasteriser {
     bool IsDone() const { return bitmap || error; }
   };
 
+  /// Starts the thread if need be, and tells it of new work; under the lock.
+  void Wake();
   void Work(const std::stop_token& stop);
   /// Runs the job's work without the lock, which `lock` holds before and after.
   void Run(Job& job, std::unique_lock<std::mutex>& lock);
