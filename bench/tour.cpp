@@ -7,7 +7,11 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/json.h"
+#include "engine/scene/scenes.h"
 #include "game/core/store/stage/stage_state.h"
+#include "game/core/util/enum_helper.h"
+#include "game/play/gimmicks/cage.h"
+#include "game/play/items/pickups.h"
 #include "playtest/players.h"
 #include "scratch_folder.h"
 
@@ -15,6 +19,8 @@ namespace Bench {
 namespace {
 
 using namespace Engine;
+using Playtest::Cage;
+using Playtest::FieldItem;
 using Playtest::GameRun;
 using Playtest::InGame;
 using Playtest::ItemType;
@@ -25,6 +31,8 @@ constexpr int ItemCount = 3;
 /// screen that comes in may wait for its pictures for half a second, which the rehearsal does not.
 constexpr double SettleSeconds = 1;
 constexpr double TitleSeconds = 4;
+
+std::string_view NameOf(ItemType type) { return Playtest::EnumHelper<ItemType>::GetName(type).value_or("an item"); }
 
 bool IsAtPage() { return GameRun::Phase() == InGame::NextStagePageId; }
 bool IsAtTitleScreen() { return GameRun::IsAtTitle() && GameRun::Find("Title/Start"); }
@@ -65,9 +73,9 @@ class Walker {
   }
 
   /// Taps the item's slot in the pouch, and lets go in the next frame, well before a touch becomes a long one.
-  void Use(ItemType type, std::string_view name) {
+  void Use(ItemType type) {
     Settle();
-    Say(fmt::format("use {}", name));
+    Say(fmt::format("use {}", NameOf(type)));
     _run.Tap(GameRun::SlotOf(type), 1.0 / 60);
   }
 
@@ -89,22 +97,40 @@ class Walker {
     AwaitTurn();
   }
 
-  /// Plays the stage to its end with a player who aims, and throws unless it ends as expected.
-  void PlayToEnd(bool isClear) {
+  /// Plays the stage to its end with a player who aims, and who uses these items first, one a shot. Throws unless
+  /// the stage ends as expected.
+  void PlayToEnd(bool isClear, std::initializer_list<ItemType> items = {}) {
     Playtest::AimingPlayer player(_seed);
+    auto item = items.begin();
     for (AwaitTurn(); !HasStageEnded(); AwaitTurn()) {
+      if (item != items.end()) {
+        // An item holds the cannon for as long as its effect takes to show.
+        Use(*item++);
+        AwaitTurn();
+        if (HasStageEnded()) break;
+      }
       Say("aim and shoot");
       player.TakeTurn(_run);
     }
     if ((GameRun::Phase() == InGame::StageClearId) != isClear)
       throw Error(fmt::format("stage {} did not end as expected", GameRun::StageNumber()));
-    TapOverlay();
   }
 
   /// Once the overlay waits for it, after a cut-in, the tutorial's gesture or the last stage's ending.
   void TapOverlay() {
-    Until([] { return GameRun::Find("Hud/TouchOverlay").has_value(); }, "the overlay");
-    Tap("Hud/TouchOverlay");
+    Until([] { return GameRun::Find("TouchOverlay").has_value(); }, "the overlay");
+    Tap("TouchOverlay");
+  }
+
+  /// Opts out in the title's settings, which only the title has, and which the data folder keeps: what shows that the
+  /// title was reached.
+  void OptOutAtTitle() {
+    Until(IsAtTitleScreen, "the title");
+    Settle(TitleSeconds);
+    Tap("Title/Settings");
+    Tap("Tracking/OptOut");
+    Tap("Panel/Close");
+    Settle(2);
   }
 
   void Retire(bool isCancelledFirst) {
@@ -142,28 +168,30 @@ void FirstBoot(Walker& walk) {
   walk.StartFromTitle();
   walk.TapOverlay();
   walk.PlayToEnd(true);
+  walk.TapOverlay();
   walk.Until(IsAtPage, "the next stage's page");
   walk.Tap("Page/Back");
-  walk.Until(IsAtTitleScreen, "the title");
-  walk.Say("the title");
-  walk.Settle(2);
+  walk.OptOutAtTitle();
 }
 
-/// Every item used on a stage of the first world, each dialog of the stage opened and closed, and a retire.
+/// Every item used on a stage of the first world, the item detail opened on the next-stage page and in play, the retire
+/// dialog opened and cancelled, and a retire.
 void Items(Walker& walk) {
-  walk.StartFromTitle();
+  walk.Until(IsAtTitleScreen, "the title");
+  walk.Settle(TitleSeconds);
+  walk.Tap("Title/Start");
+  walk.Until(IsAtPage, "the next-stage page");
+  walk.OpenItemDetail(ItemType::PowerUp);
+  walk.StartFromPage();
   walk.OpenItemDetail(ItemType::Bombify);
   // The shortest shots leave the stage to be retired.
   const Playtest::SlingLevel& shortest = Playtest::SlingLevels().front();
-  for (const auto& [type, name] : {std::pair{ItemType::PowerUp, "PowerUp"},
-                                   {ItemType::Bombify, "Bombify"},
-                                   {ItemType::Electrify, "Electrify"},
-                                   {ItemType::BounceShot, "BounceShot"},
-                                   {ItemType::BurningShot, "BurningShot"}}) {
-    walk.Use(type, name);
+  for (const ItemType type :
+       {ItemType::PowerUp, ItemType::Bombify, ItemType::Electrify, ItemType::BounceShot, ItemType::BurningShot}) {
+    walk.Use(type);
     walk.Shoot(shortest);
   }
-  walk.Use(ItemType::TimeFreezer, "TimeFreezer");
+  walk.Use(ItemType::TimeFreezer);
   walk.Settle(2);
   walk.Shoot(shortest);
   walk.Retire(true);
@@ -175,7 +203,10 @@ void Items(Walker& walk) {
 void TimeUp(Walker& walk) {
   walk.StartFromTitle();
   walk.Say("wait for the time to run out");
-  walk.Until([] { return HasStageEnded(); }, "the time up");
+  walk.Until([] { return GameRun::Find("Alert").has_value(); }, "the hurry-up alert");
+  walk.Say("the hurry-up alert");
+  walk.Until(HasStageEnded, "the time up");
+  walk.Say("the time up");
   walk.TapOverlay();
   walk.Until(IsAtPage, "the next-stage page");
   walk.StartFromPage();
@@ -191,10 +222,63 @@ void OutOfShots(Walker& walk) {
   walk.StartFromPage();
 }
 
+/// The cages of a stage of the second world broken, the item in its bubble taken and the bombs let out set off, to a
+/// clear.
+void Cages(Walker& walk) {
+  walk.StartFromTitle();
+  const auto cagesLeft = [] {
+    return std::ranges::count_if(Scenes::FindComponents<Cage>(), [](const auto& cage) { return cage->CanHit({}); });
+  };
+  const auto bubblesLeft = [] {
+    return std::ranges::count_if(Scenes::FindComponents<FieldItem>(),
+                                 [](const auto& bubble) { return bubble->IsActiveAndEnabled(); });
+  };
+  const auto cages = cagesLeft();
+  const auto bubbles = bubblesLeft();
+  walk.PlayToEnd(true);
+  if (cagesLeft() == cages || bubblesLeft() == bubbles) throw Error("no cage was broken, or no bubble taken");
+  walk.TapOverlay();
+  walk.Until(IsAtPage, "the next-stage page");
+}
+
+/// The last stage cleared, with items on its first shots, its ending, and back to the title and the first stage.
+void Ending(Walker& walk) {
+  walk.StartFromTitle();
+  walk.PlayToEnd(true, {ItemType::PowerUp, ItemType::Electrify, ItemType::PowerUp, ItemType::Electrify,
+                        ItemType::PowerUp, ItemType::Electrify});
+  walk.TapOverlay();
+  walk.StartFromTitle();
+}
+
+/// A boot after the privacy policy has changed, which asks for consent again, to the next-stage page and back.
+void Reconsent(Walker& walk) {
+  walk.Until([] { return GameRun::Find("Panel/Agree").has_value(); }, "the consent dialog");
+  walk.Tap("Panel/Agree");
+  walk.Tap("Panel/Submit");
+  walk.Until(IsAtTitleScreen, "the title");
+  walk.Settle(TitleSeconds);
+  walk.Tap("Title/Start");
+  walk.Until(IsAtPage, "the next-stage page");
+  walk.Tap("Page/Back");
+  walk.OptOutAtTitle();
+}
+
+void PublishNewPolicy(const std::filesystem::path& dataFolder) {
+  std::ofstream(dataFolder / "remote_config.json") << R"({"privacy_policy_version": 2})";
+}
+
+/// A stage of each world started and shot three times from its first boot with consent, as a player comes back.
+void ThreeShots(Walker& walk) {
+  walk.StartFromTitle();
+  for (int shot = 0; shot < 3 && !HasStageEnded(); ++shot) walk.Shoot(Playtest::SlingLevels().back());
+}
+
 struct Part {
   std::string_view name;
   std::optional<int> stage;
   void (*play)(Walker&);
+  /// What the player has written in the data folder.
+  void (*prepare)(const std::filesystem::path& dataFolder) = nullptr;
 };
 
 constexpr std::array Parts{
@@ -202,10 +286,17 @@ constexpr std::array Parts{
     Part{"items", 4, Items},
     Part{"time up", 11, TimeUp},
     Part{"out of shots", 17, OutOfShots},
+    Part{"cages", 9, Cages},
+    Part{"ending", 24, Ending},
+    Part{"consent again", 5, Reconsent, PublishNewPolicy},
+    Part{"shots in stage 2", 2, ThreeShots},
+    Part{"shots in stage 12", 12, ThreeShots},
+    Part{"shots in stage 23", 23, ThreeShots},
 };
 
-/// Each rehearsal is played by another player, until one plays the same whatever the timing.
-constexpr uint64_t Attempts = 5;
+/// Each rehearsal is played by another player, until one plays the same whatever the timing. In the last stage, with
+/// its turning bar, its magazine of balls and bombs and its bubble of any item, that may never come.
+constexpr uint64_t Attempts = 40;
 
 /// The real program draws its frames on the display's beat, which may come late, and draws its random numbers from
 /// the system.
@@ -271,7 +362,8 @@ std::string_view Rehearsal::MomentOf(int frame) const {
   return after == moments.begin() ? std::string_view("the start") : std::string_view(std::prev(after)->second);
 }
 
-Rehearsal Rehearse(std::string_view name, const std::filesystem::path& dataFolder, PixelSize window) {
+Rehearsal Rehearse(std::string_view name, const std::filesystem::path& dataFolder, PixelSize window,
+                   uint64_t firstSeed) {
   const Part& part = PartNamed(name);
   if (part.stage) {
     GameRun ready({.dataFolder = dataFolder, .stage = part.stage, .itemCount = ItemCount});
@@ -279,9 +371,11 @@ Rehearsal Rehearse(std::string_view name, const std::filesystem::path& dataFolde
     ready.Close();
   }
   for (const char* log : {"analytics.jsonl", "attribution.jsonl"}) std::filesystem::remove(dataFolder / log);
+  if (part.prepare) part.prepare(dataFolder);
 
   std::string failure;
-  for (uint64_t seed = 1; seed <= Attempts; ++seed) {
+  std::optional<Rehearsal> firstPlayed;
+  for (uint64_t seed = firstSeed; seed < firstSeed + Attempts; ++seed) {
     const ScratchFolder copy;
     std::filesystem::copy(dataFolder, copy.Path(), std::filesystem::copy_options::recursive);
     GameRun run({.seed = seed, .dataFolder = copy.Path()});
@@ -291,29 +385,42 @@ Rehearsal Rehearse(std::string_view name, const std::filesystem::path& dataFolde
       part.play(walk);
     } catch (const std::exception& error) {
       const std::string last = walk.Moments().empty() ? "the start" : walk.Moments().back().second;
-      throw Error(fmt::format("the part \"{}\" cannot be played after \"{}\": {}", name, last, error.what()));
+      failure = fmt::format("after \"{}\": {}", last, error.what());
+      continue;
     }
     const int frames = static_cast<int>(Clock::FrameCount());
     const std::vector<GameRun::Touch> touches(run.Touches().begin(), run.Touches().end());
     const Vector2 screen = run.Host().GetScreen().size;
     run.Close();
     const std::string log = PlayLog(copy.Path());
-    failure = FirstDeparture(dataFolder, touches, frames, log);
-    if (!failure.empty()) continue;
-
-    Rehearsal rehearsal{.frames = frames, .log = log, .moments = std::move(walk.Moments())};
+    Rehearsal rehearsal{.frames = frames, .log = log, .moments = std::move(walk.Moments()), .seed = seed};
     for (const auto& [frame, isDown, point] : touches) {
       const Vector2 share = point / screen;
       rehearsal.mouse.push_back(
           {static_cast<int>(frame), isDown, PixelSize(Vector2(share.x, 1 - share.y) * Vector2(window))});
     }
+    if (const std::string departure = FirstDeparture(dataFolder, touches, frames, log); !departure.empty()) {
+      failure = "when replayed " + departure;
+      if (!firstPlayed) firstPlayed = std::move(rehearsal);
+      continue;
+    }
     return rehearsal;
   }
-  throw Error(fmt::format("the part \"{}\" plays otherwise when its frames run late: {}", name, failure));
+  if (!firstPlayed)
+    throw Error(fmt::format("the part \"{}\" cannot be played as written; the last try went wrong {}", name, failure));
+  // Then the real program may play it otherwise, which its record shows.
+  fmt::print(stderr, "no rehearsal of the part \"{}\" holds under every timing; the first is taken\n", name);
+  return std::move(*firstPlayed);
 }
 
 std::string PlayLog(const std::filesystem::path& dataFolder) {
   std::string log;
+  std::string preferences;
+  std::getline(std::ifstream(dataFolder / "preferences.json"), preferences, '\0');
+  if (!preferences.empty()) {
+    const Json* optOut = Json::Parse(preferences).Find("Common/IsOptOut");
+    if (optOut && *optOut != Json(false) && *optOut != Json("false")) log += "opted out\n";
+  }
   std::ifstream lines(dataFolder / "analytics.jsonl");
   for (std::string line; std::getline(lines, line);) {
     const Json entry = Json::Parse(line);
@@ -326,10 +433,19 @@ std::string PlayLog(const std::filesystem::path& dataFolder) {
     if (event == "stage_start") {
       log += fmt::format("start {}\n", number("stage"));
     } else if (event == "stage_end") {
-      log += fmt::format("end {} {} after {} shots\n", number("stage"), number("result") == 1 ? "clear" : "lost",
-                         number("shot_num"));
-    } else if (const Json* item = parameters.Find("use_item"); event == "shot" && item && *item != Json("")) {
-      log += fmt::format("shot with {}\n", *item->If<std::string>());
+      // How many items the player holds shows the bubbles taken and the items spent. Which they are is not told, since
+      // a bubble may hold any.
+      int64_t held = 0;
+      if (const Json* items = parameters.Find("owned_items"); items && items->If<std::string>()) {
+        const Json counts = Json::Parse(*items->If<std::string>());
+        for (const auto& [type, count] : counts.If<Json::Members>() ? *counts.If<Json::Members>() : Json::Members{})
+          held += count.If<int64_t>() ? *count.If<int64_t>() : 0;
+      }
+      log +=
+          fmt::format("end {} {} holding {} items\n", number("stage"), number("result") == 1 ? "clear" : "lost", held);
+    } else if (event == "shot") {
+      const Json* item = parameters.Find("use_item");
+      log += item && *item != Json("") ? fmt::format("shot with {}\n", *item->If<std::string>()) : "shot\n";
     }
   }
   return log;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,16 +22,20 @@ struct Rehearsal {
   std::string log;
   /// From which frame on the player did what, for naming where a long frame falls.
   std::vector<std::pair<int, std::string>> moments;
+  /// That of the player who played it.
+  uint64_t seed = 0;
 
   std::string_view MomentOf(int frame) const;
 };
 
 /// Readies the data folder as the part starts from, and plays the part without a window in a copy of it, for a window
-/// of that size. Throws if the part cannot be played as written.
-Rehearsal Rehearse(std::string_view part, const std::filesystem::path& dataFolder, Engine::PixelSize window);
+/// of that size, with players from the seed on, until one plays it the same whatever the timing; if none does, the
+/// first that played it is taken. Throws if none can play it as written.
+Rehearsal Rehearse(std::string_view part, const std::filesystem::path& dataFolder, Engine::PixelSize window,
+                   uint64_t firstSeed = 1);
 
-/// What the analytics in the data folder say of the stages played: a line for each start, each shot that took an item,
-/// and each end.
+/// What the data folder says of the play: whether the player has opted out, and from the analytics a line for each
+/// start of a stage, each shot with the item it took, and each end with what the player then held.
 std::string PlayLog(const std::filesystem::path& dataFolder);
 
 }  // namespace Bench

@@ -153,9 +153,9 @@ bool GameRun::CanAim() {
 
 Vector2 GameRun::SlotOf(Store::ItemType type) {
   for (const Handle<ItemUI>& slot : Scenes::FindComponents<ItemUI>()) {
-    if (slot->ItemType() == type) return slot->GetTransform().Position();
+    if (slot->ItemType() == type && slot->IsActiveAndEnabled()) return slot->GetTransform().Position();
   }
-  throw KeyNotFoundError("the pouch has no such slot");
+  throw KeyNotFoundError("no slot for that item is shown");
 }
 
 void GameRun::Tap(Vector2 point, double holdSeconds) {

@@ -70,7 +70,7 @@ class GameRun {
   static int StageNumber();
   static int StageCount();
   static bool CanAim();
-  /// The middle of the pouch's slot for that type of item.
+  /// The middle of the shown slot for that type of item: in the pouch, or on the next-stage page.
   static Vector2 SlotOf(Store::ItemType type);
 
   void Tap(Vector2 point, double holdSeconds = 0.05);
