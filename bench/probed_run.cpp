@@ -11,18 +11,29 @@
 #include <unistd.h>
 
 #include "engine/core/errors.h"
+#include "scratch_folder.h"
 
 namespace Bench {
 namespace {
 
+/// Unless the variables say otherwise, the program keeps what it draws in a cache of its own, which starts empty, as on
+/// a first boot.
 std::vector<std::string> ProbedEnvironment(int frames, const std::vector<MouseStep>& mouse,
-                                           std::vector<std::string> variables) {
+                                           std::vector<std::string> variables, const std::string& cacheFolder) {
   std::string script = "FRAME_PROBE_MOUSE=";
   for (const auto& [frame, isDown, pixel] : mouse)
     script += fmt::format("{} {:d} {} {} ", frame, isDown, pixel.x, pixel.y);
   variables.insert(variables.end(),
                    {"LD_PRELOAD=" BENCH_FRAME_PROBE, "FRAME_PROBE_FRAMES=" + std::to_string(frames), script});
   variables.emplace_back("SDL_AUDIODRIVER=dummy");
+  // The driver keeps the programs that it has compiled in the user's cache, where they stay.
+  const char* cacheHome = std::getenv("XDG_CACHE_HOME");
+  const char* home = std::getenv("HOME");
+  if (!std::getenv("MESA_SHADER_CACHE_DIR") && (cacheHome || home)) {
+    variables.push_back(
+        fmt::format("MESA_SHADER_CACHE_DIR={}", cacheHome ? cacheHome : fmt::format("{}/.cache", home)));
+  }
+  variables.emplace_back("XDG_CACHE_HOME=" + cacheFolder);
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) variables.emplace_back("SDL_VIDEODRIVER=offscreen");
   for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
   return variables;
@@ -61,7 +72,8 @@ std::optional<ProbedRun> ReadProbe(int pipeEnd) {
 
 ProbedRun RunProbed(std::vector<std::string> command, int frames, const std::vector<MouseStep>& mouse,
                     const std::vector<std::string>& variables) {
-  std::vector<std::string> environment = ProbedEnvironment(frames, mouse, variables);
+  const ScratchFolder cache;
+  std::vector<std::string> environment = ProbedEnvironment(frames, mouse, variables, cache.Path());
   std::array<int, 2> ends{};
   if (pipe(ends.data()) != 0) throw Engine::IoError("cannot make a pipe");
   posix_spawn_file_actions_t actions;

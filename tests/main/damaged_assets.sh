@@ -11,6 +11,7 @@ export SDL_AUDIODRIVER=dummy
 # The playtest plays the assets beside itself, and a link to it there needs the same file system.
 scratch=$(mktemp -d "$(dirname "$(readlink -f "$playtest")")/damaged-assets.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
+export XDG_CACHE_HOME=$scratch/cache
 ln "$playtest" "$scratch/brackle-playtest" 2>/dev/null || cp "$playtest" "$scratch/brackle-playtest"
 
 # A fresh copy of the assets, and an empty data folder for the program.

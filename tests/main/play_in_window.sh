@@ -5,6 +5,7 @@ unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy
 
 data=$(mktemp -d)
+export XDG_CACHE_HOME=$data/cache
 "$1" --data-dir "$data" --size 450x800 2>"$data/errors" &
 game=$!
 trap 'kill "$game" 2>/dev/null || true; cat "$data/errors"; rm -rf "$data"' EXIT

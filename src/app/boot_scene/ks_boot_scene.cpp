@@ -19,9 +19,13 @@ constexpr int BeforeSplashMilliseconds = 1000;
 constexpr int AfterSplashMilliseconds = 500;
 constexpr int TitleInfoMilliseconds = 1000;
 
+/// Its pictures are drawn ahead for when it is shown, which costs no memory until then.
 template <class View>
 Handle<View> CreateHidden(const TemplateRef<View>& source, const Handle<Transform>& parent) {
-  return source ? &KsSceneObjectUtil::Instantiate(source, parent, false) : nullptr;
+  if (!source) return nullptr;
+  View& view = KsSceneObjectUtil::Instantiate(source, parent, false);
+  Graphics::Prepare(view.Owner(), PrepareFor::Later);
+  return &view;
 }
 
 std::optional<std::string> UnlessEmpty(std::string text) {

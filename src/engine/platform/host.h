@@ -74,6 +74,8 @@ class Host {
   virtual const std::filesystem::path& DataFolder() const = 0;
   /// Where resource paths are looked up, in this order.
   virtual std::span<const std::filesystem::path> AssetFolders() const = 0;
+  /// Where files that can be made again may be kept; empty where none are. It may not exist yet.
+  virtual std::filesystem::path CacheFolder() const { return {}; }
 };
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <ranges>
 #include <tuple>
+#include <utility>
 
 #include "engine/core/clock.h"
 #include "engine/core/process_state.h"
@@ -181,6 +182,7 @@ void Atlas::LookedFor(Entry& entry) {
 }
 
 void Atlas::Prepare(Key key, std::function<Bitmap()> work, std::function<Bitmap()> draw) {
+  _preparedKeys.push_back(key);
   const auto found = _entries.find(key);
   if (found != _entries.end()) KeepForFirstUse(found->second);
   if (const auto preparing = _preparing.find(key); preparing != _preparing.end()) {
@@ -197,6 +199,18 @@ void Atlas::Prepare(Key key, std::function<Bitmap()> work, std::function<Bitmap(
   }
   _preparing.emplace(key, Preparing{std::move(draw), std::nullopt, Clock::FrameCount() + PreparedFrames});
   Rasteriser::Current().Request(key, [work = std::move(work)] { return PrepareForPage(work()); });
+}
+
+void Atlas::DrawAhead(Key key, std::function<void()> work) {
+  _preparedKeys.push_back(key);
+  Rasteriser::Current().DrawAhead(key, std::move(work));
+}
+
+bool Atlas::IsPreparing(Key key) const { return _preparing.contains(key) || Rasteriser::Current().IsToDrawAhead(key); }
+
+void Atlas::Withdraw(Key key) {
+  if (_preparing.erase(key) > 0) _isRoomToCheck = true;
+  Rasteriser::Current().Withdraw(key);
 }
 
 void Atlas::AddPrepared(AtlasDevice& device) {

@@ -12,6 +12,14 @@
 
 namespace Engine {
 
+/// How far ahead of its first frame a picture is made ready.
+enum class PrepareFor {
+  /// It is about to be shown, and waits in memory for its first frame.
+  Next,
+  /// It may be shown later, and is drawn into the picture cache, to be read from there when it is.
+  Later,
+};
+
 /// Where an image lies in a texture, whose alpha is premultiplied.
 struct AtlasRegion {
   Texture* texture = nullptr;
@@ -67,6 +75,15 @@ class Atlas {
   /// `draw` is as for `Add`. Pages that have been filling for a while are refilled first, so that the images of screens
   /// gone by make room for it.
   void Prepare(Key key, std::function<Bitmap()> work, std::function<Bitmap()> draw);
+  /// Has the rasteriser's thread run `work`, which draws the image into the picture cache, once what is prepared is
+  /// made.
+  void DrawAhead(Key key, std::function<void()> work);
+  /// The keys that `Prepare` and `DrawAhead` have been given since this was last called.
+  std::vector<Key> TakePreparedKeys() { return std::exchange(_preparedKeys, {}); }
+  /// Whether the image is being made ahead, or is made and waits for its first use, or is still to be drawn ahead.
+  bool IsPreparing(Key key) const;
+  /// Drops the image that is being made or drawn ahead, or waits for its first use, as it will not be shown after all.
+  void Withdraw(Key key);
   /// A region that is white all over.
   AtlasRegion White();
   /// The textures that hold the regions.
@@ -134,6 +151,7 @@ class Atlas {
 
   std::map<Key, Entry> _entries;
   std::map<Key, Preparing> _preparing;
+  std::vector<Key> _preparedKeys;
   std::vector<std::shared_ptr<Texture>> _textures;
   std::vector<Page> _pages;
   /// Storage on the device that new pages take over: during a refill, that of the pages before it; else, ahead of the

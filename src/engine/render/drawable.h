@@ -17,9 +17,9 @@ class Drawable : public Component {
   /// By default, through every camera that sees the object's layer.
   virtual bool IsSeenIn(const View& view) const;
   virtual void Draw(DrawList& list) = 0;
-  /// Has the images made ahead that it would draw of `part` in `view` once `part` is activated. `part` is its own
-  /// object or one below it.
-  virtual void Prepare(const View& /*view*/, const SceneObject& /*part*/) const {}
+  /// Has the images made ahead that it would draw of `part` in `view` once `part` is activated, for that use. `part`
+  /// is its own object or one below it. Those to draw later include what is below `part` and inactive in itself.
+  virtual void Prepare(const View& /*view*/, const SceneObject& /*part*/, PrepareFor /*use*/) const {}
 
  protected:
   void OnActivated() override;

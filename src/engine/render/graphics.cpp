@@ -1,6 +1,7 @@
 #include "engine/render/graphics.h"
 
 #include <algorithm>
+#include <set>
 
 #include <glm/ext/matrix_clip_space.hpp>
 
@@ -35,7 +36,9 @@ struct Frame {
   int lateCompileCount = 0;
   std::optional<Viewport> viewport;
   /// What is to be prepared once the first frame has been drawn.
-  std::vector<Handle<SceneObject>> waiting;
+  std::vector<std::pair<Handle<SceneObject>, PrepareFor>> waiting;
+  /// What has been prepared for objects, while some of it is still on its way.
+  std::vector<std::pair<Handle<SceneObject>, std::vector<Atlas::Key>>> prepared;
 };
 
 View ViewThrough(const Camera& camera, const Viewport& viewport) {
@@ -75,12 +78,34 @@ void CollectLabels(Frame& frame, DrawList& list) {
   list.Add(quads);
 }
 
+/// What was prepared for objects that have gone will not be shown, and stops being made unless another still needs it,
+/// so that the thread turns to what is.
+void WithdrawWhatIsGone(Frame& frame) {
+  Atlas& atlas = Atlas::Current();
+  std::erase_if(frame.prepared, [&](const auto& batch) {
+    return std::ranges::none_of(batch.second, [&](Atlas::Key key) { return atlas.IsPreparing(key); });
+  });
+  const auto gone = std::ranges::partition(frame.prepared, [](const auto& batch) { return bool(batch.first); });
+  if (gone.empty()) return;
+  std::set<Atlas::Key> needed;
+  for (auto batch = frame.prepared.begin(); batch != gone.begin(); ++batch) {
+    needed.insert(batch->second.begin(), batch->second.end());
+  }
+  for (const auto& batch : gone) {
+    for (const Atlas::Key key : batch.second) {
+      if (!needed.contains(key)) atlas.Withdraw(key);
+    }
+  }
+  frame.prepared.erase(gone.begin(), gone.end());
+}
+
 void Draw(Frame& frame, const Viewport& viewport) {
   PooledList<Camera*> cameras;
   ActiveList<Camera>::ForEach([&](Camera& camera) { cameras.push_back(&camera); });
   std::ranges::sort(cameras, {}, [](const Camera* camera) { return std::pair(camera->depth, camera->InstanceId()); });
 
   ProcessState<Frame>().viewport = viewport;
+  WithdrawWhatIsGone(frame);
   GlDevice& device = ProcessState<GlDevice>();
   Atlas::Current().BeginFrame(viewport.size, device);
   // Every list is made before anything is drawn. The pictures that making them adds to the atlas then reach the device
@@ -100,8 +125,8 @@ void Draw(Frame& frame, const Viewport& viewport) {
     frame.isPreparing = device.PrepareNext(ShaderVariants::Find().Get());
   }
   frame.lateCompileCount = device.LateCompileCount();
-  for (const Handle<SceneObject>& part : std::exchange(frame.waiting, {})) {
-    if (part) Prepare(*part);
+  for (const auto& [part, use] : std::exchange(frame.waiting, {})) {
+    if (part) Prepare(*part, use);
   }
 }
 
@@ -111,21 +136,23 @@ void DrawLabel(const Rect& area, std::string text, float size, Color color) {
   ProcessState<Frame>().labels.push_back({area, std::move(text), size, color});
 }
 
-void Prepare(SceneObject& part) {
+void Prepare(SceneObject& part, PrepareFor use) {
   Frame& frame = ProcessState<Frame>();
   const std::optional<Viewport>& viewport = frame.viewport;
   if (!viewport) {
-    frame.waiting.emplace_back(&part);
+    frame.waiting.emplace_back(&part, use);
     return;
   }
+  Atlas& atlas = Atlas::Current();
+  atlas.TakePreparedKeys();
   std::vector<View> views{ViewOfScreen(*viewport)};
   ActiveList<Camera>::ForEach([&](const Camera& camera) { views.push_back(ViewThrough(camera, *viewport)); });
-  const auto prepare = [&views](const SceneObject& object, const SceneObject& drawn) {
+  const auto prepare = [&views, use](const SceneObject& object, const SceneObject& drawn) {
     for (const auto& component : object.Components()) {
       const auto* drawable = dynamic_cast<const Drawable*>(component.get());
       if (!drawable) continue;
       for (const View& view : views) {
-        if (drawable->IsSeenIn(view)) drawable->Prepare(view, drawn);
+        if (drawable->IsSeenIn(view)) drawable->Prepare(view, drawn, use);
       }
     }
   };
@@ -134,10 +161,13 @@ void Prepare(SceneObject& part) {
   const auto below = [&](const auto& self, const SceneObject& object) -> void {
     prepare(object, object);
     for (const auto& child : object.Children()) {
-      if (child->IsActive()) self(self, *child);
+      if (child->IsActive() || use == PrepareFor::Later) self(self, *child);
     }
   };
   below(below, part);
+  if (std::vector<Atlas::Key> keys = atlas.TakePreparedKeys(); !keys.empty()) {
+    frame.prepared.emplace_back(&part, std::move(keys));
+  }
 }
 
 bool IsPreparing() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
+#include "engine/render/atlas.h"
 
 namespace Engine {
 
@@ -22,9 +23,9 @@ int DrawCallCount();
 int LateShaderCompileCount();
 
 /// Has the images made ahead, on a thread of their own, that the object would draw in the views of the last frame once
-/// it is activated: its own and those of the objects below it that are active in themselves. Before the first frame,
-/// that waits until it has been drawn.
-void Prepare(SceneObject& part);
+/// it is activated: its own and those of the objects below it that are active in themselves, or for a later use all of
+/// those below it. Before the first frame, that waits until it has been drawn.
+void Prepare(SceneObject& part, PrepareFor use = PrepareFor::Next);
 
 /// Whether pictures that `Prepare` has asked for are still being made, or are made and not yet taken in, which happens
 /// as frames are drawn. While frames are not drawn, none is.

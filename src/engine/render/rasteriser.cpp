@@ -21,8 +21,7 @@ void Rasteriser::Request(Key key, std::function<Bitmap()> work) {
   if (!_jobs.try_emplace(key, _nextOrder, std::move(work)).second) return;
   ++_nextOrder;
   _queue.push_back(key);
-  if (!_thread.joinable()) _thread = std::jthread([this](const std::stop_token& stop) { Work(stop); });
-  _changed.notify_all();
+  Wake();
 }
 
 bool Rasteriser::IsRequested(Key key) const {
@@ -33,6 +32,27 @@ bool Rasteriser::IsRequested(Key key) const {
 bool Rasteriser::IsIdle() const {
   const std::scoped_lock lock(_mutex);
   return _jobs.empty();
+}
+
+void Rasteriser::Withdraw(Key key) {
+  const std::scoped_lock lock(_mutex);
+  if (_ahead.erase(key) > 0) std::erase(_aheadQueue, key);
+  const auto found = _jobs.find(key);
+  if (found == _jobs.end() || found->second.isBegun) return;
+  std::erase(_queue, key);
+  _jobs.erase(found);
+}
+
+void Rasteriser::DrawAhead(Key key, std::function<void()> work) {
+  const std::scoped_lock lock(_mutex);
+  if (!_ahead.try_emplace(key, std::move(work)).second) return;
+  _aheadQueue.push_back(key);
+  Wake();
+}
+
+bool Rasteriser::IsToDrawAhead(Key key) const {
+  const std::scoped_lock lock(_mutex);
+  return _ahead.contains(key);
 }
 
 std::optional<Bitmap> Rasteriser::Take(Key key) {
@@ -74,11 +94,19 @@ std::vector<Rasteriser::Finished> Rasteriser::TakeFinished(size_t most) {
 void Rasteriser::Clear() {
   std::unique_lock lock(_mutex);
   _queue.clear();
+  _aheadQueue.clear();
+  _ahead.clear();
   _changed.wait(lock, [&] {
-    return std::ranges::none_of(_jobs,
-                                [](const auto& entry) { return entry.second.isBegun && !entry.second.IsDone(); });
+    return !_isDrawingAhead && std::ranges::none_of(_jobs, [](const auto& entry) {
+      return entry.second.isBegun && !entry.second.IsDone();
+    });
   });
   _jobs.clear();
+}
+
+void Rasteriser::Wake() {
+  if (!_thread.joinable()) _thread = std::jthread([this](const std::stop_token& stop) { Work(stop); });
+  _changed.notify_all();
 }
 
 void Rasteriser::Work(const std::stop_token& stop) {
@@ -86,10 +114,25 @@ void Rasteriser::Work(const std::stop_token& stop) {
   // threads.
   const ScopeExit releaseErrors(SDL_TLSCleanup);
   std::unique_lock lock(_mutex);
-  while (_changed.wait(lock, stop, [&] { return !_queue.empty(); })) {
-    Job& job = _jobs.at(_queue.front());
-    _queue.pop_front();
-    Run(job, lock);
+  while (_changed.wait(lock, stop, [&] { return !_queue.empty() || !_aheadQueue.empty(); })) {
+    if (!_queue.empty()) {
+      Job& job = _jobs.at(_queue.front());
+      _queue.pop_front();
+      Run(job, lock);
+      continue;
+    }
+    const std::function<void()> work = std::move(_ahead.extract(_aheadQueue.front()).mapped());
+    _aheadQueue.pop_front();
+    _isDrawingAhead = true;
+    lock.unlock();
+    try {
+      work();
+    } catch (...) {
+      // It is drawn where it is shown, and fails there.
+    }
+    lock.lock();
+    _isDrawingAhead = false;
+    _changed.notify_all();
   }
 }
 

@@ -7,6 +7,8 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include "engine/render/picture_cache.h"
+
 namespace Engine {
 namespace {
 
@@ -43,10 +45,16 @@ Bitmap RasteriseSvg(std::string_view svg, std::string_view file, Vector2 size, f
   return bitmap;
 }
 
+/// That of the picture of the file with that hash at that scale, which is all that its pixels depend on.
+PictureCache::Name NameOf(uint64_t contentHash, float scale) {
+  return PictureCache::Hash({reinterpret_cast<const char*>(&scale), sizeof scale}, contentHash);
+}
+
 }  // namespace
 
 void Sprite::Load(std::string_view contents) {
   _svg = std::make_shared<const std::string>(contents);
+  _contentHash = PictureCache::Hash(contents);
   std::string_view root = contents.substr(std::min(contents.find("<svg"), contents.size()));
   root = root.substr(0, root.find('>'));
   ReadNumbers(root, "width", {&_size.x, 1});
@@ -62,6 +70,11 @@ Bitmap Sprite::Rasterise(float pixelsPerUnit) const { return RasteriseSvg(*_svg,
 
 std::string Sprite::File() const { return fmt::format("{}.svg", ResourcePath()); }
 
+Bitmap Sprite::Draw(float pixelsPerUnit) const {
+  return PictureCache::Current().ReadOrDraw(NameOf(_contentHash, pixelsPerUnit),
+                                            [&] { return Rasterise(pixelsPerUnit); });
+}
+
 std::pair<Atlas::Key, float> Sprite::ImageFor(float pixelsPerUnit, float zoom) const {
   const float zoomStep = zoom <= 0.55f ? 0.5f : zoom <= 1.35f ? 1.0f : zoom <= 2.7f ? 2.0f : 4.0f;
   const float scale = pixelsPerUnit * _resolution * zoomStep;
@@ -73,14 +86,27 @@ const AtlasRegion& Sprite::Region(float pixelsPerUnit, float zoom) const {
   const AtlasRegion* known = Atlas::Current().Find(key);
   if (known) return *known;
   return Atlas::Current().Add(
-      key, [sprite = Handle<const Sprite>(this), scale] { return sprite ? sprite->Rasterise(scale) : Bitmap(); });
+      key, [sprite = Handle<const Sprite>(this), scale] { return sprite ? sprite->Draw(scale) : Bitmap(); });
 }
 
-void Sprite::Prepare(float pixelsPerUnit, float zoom) const {
+void Sprite::Prepare(float pixelsPerUnit, float zoom, PrepareFor use) const {
   const auto [key, scale] = ImageFor(pixelsPerUnit, zoom);
+  // The thread has a copy of the cache, which shares the folder's accounting.
+  const PictureCache& cache = PictureCache::Current();
+  const PictureCache::Name name = NameOf(_contentHash, scale);
+  if (use == PrepareFor::Later) {
+    if (!cache.IsKeeping()) return;
+    Atlas::Current().DrawAhead(key, [svg = _svg, file = File(), size = _size, scale, name, cache] {
+      if (!cache.Has(name)) cache.Write(name, RasteriseSvg(*svg, file, size, scale));
+    });
+    return;
+  }
   Atlas::Current().Prepare(
-      key, [svg = _svg, file = File(), size = _size, scale] { return RasteriseSvg(*svg, file, size, scale); },
-      [sprite = Handle<const Sprite>(this), scale] { return sprite ? sprite->Rasterise(scale) : Bitmap(); });
+      key,
+      [svg = _svg, file = File(), size = _size, scale, name, cache] {
+        return cache.ReadOrDraw(name, [&] { return RasteriseSvg(*svg, file, size, scale); });
+      },
+      [sprite = Handle<const Sprite>(this), scale] { return sprite ? sprite->Draw(scale) : Bitmap(); });
 }
 
 }  // namespace Engine

@@ -31,7 +31,9 @@ class Sprite final : public Asset {
   /// a power of two, so that a sprite that grows is not drawn anew on every frame.
   const AtlasRegion& Region(float pixelsPerUnit, float zoom) const;
   /// Has that image drawn on the rasteriser's thread, ahead of its first use.
-  void Prepare(float pixelsPerUnit, float zoom) const;
+  void Prepare(float pixelsPerUnit, float zoom, PrepareFor use = PrepareFor::Next) const;
+  /// The image at that scale, read from the picture cache if it is kept there, and else drawn and kept.
+  Bitmap Draw(float pixelsPerUnit) const;
 
  private:
   /// The image's key in the atlas, and the scale at which it is drawn.
@@ -43,6 +45,8 @@ class Sprite final : public Asset {
 
   /// Shared with the drawing of it ahead.
   std::shared_ptr<const std::string> _svg;
+  /// Of the file's contents, from which the names of its pictures in the cache follow.
+  uint64_t _contentHash = 0;
   Vector2 _size;
   Vector2 _pivot{0.5f};
   Vector4 _border;

@@ -24,8 +24,8 @@ void SpriteRenderer::Draw(DrawList& list) {
   list.Add(_quads.Get(GetTransform().Version(), view, [&](std::vector<Quad>& quads) { BuildQuads(quads, view); }));
 }
 
-void SpriteRenderer::Prepare(const View& view, const SceneObject& /*part*/) const {
-  if (_sprite) _sprite->Prepare(view.pixelsPerUnit / Sprite::UnitsPerWorldUnit, Zoom());
+void SpriteRenderer::Prepare(const View& view, const SceneObject& /*part*/, PrepareFor use) const {
+  if (_sprite) _sprite->Prepare(view.pixelsPerUnit / Sprite::UnitsPerWorldUnit, Zoom(), use);
 }
 
 float SpriteRenderer::Zoom() const {

@@ -16,7 +16,7 @@ class SpriteRenderer final : public Drawable {
   void SetColor(Color color);
 
   void Draw(DrawList& list) override;
-  void Prepare(const View& view, const SceneObject& part) const override;
+  void Prepare(const View& view, const SceneObject& part, PrepareFor use) const override;
 
  private:
   /// What its sprite is magnified by.

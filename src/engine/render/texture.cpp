@@ -56,7 +56,7 @@ void Texture::UnloadIfUnused(int64_t since) {
 void Texture::DrawImage() {
   if (!_image) return;
   // It is drawn when it is first used, and again whenever it has been let go of since.
-  _redraw = [image = _image] { return image ? image->Rasterise(image->Resolution()) : Bitmap({1, 1}); };
+  _redraw = [image = _image] { return image ? image->Draw(image->Resolution()) : Bitmap({1, 1}); };
   _onDevice.reset();
   _patches.clear();
 }

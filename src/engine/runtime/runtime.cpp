@@ -11,6 +11,7 @@
 #include "engine/physics/physics.h"
 #include "engine/platform/application.h"
 #include "engine/render/graphics.h"
+#include "engine/render/picture_cache.h"
 #include "engine/runtime/engine_types.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/schedule.h"
@@ -23,6 +24,9 @@ namespace Engine {
 Runtime::Runtime(Host& host, const Program& program) : _host(host) {
   ResetProcessState();
   Application::SetHost(host);
+  if (const std::filesystem::path cache = host.CacheFolder(); !cache.empty()) {
+    PictureCache::Current() = PictureCache(cache / "pictures");
+  }
   RandomGenerator::Shared() = RandomGenerator(host.Entropy());
   TypeTables::Add(EngineTypes());
   for (const TypeTable* table : program.types) TypeTables::Add(*table);

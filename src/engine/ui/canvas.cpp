@@ -132,18 +132,18 @@ void Canvas::Draw(DrawList& list) {
   list.SetStencil({});
 }
 
-void Canvas::Prepare(const View& view, const SceneObject& part) const {
+void Canvas::Prepare(const View& view, const SceneObject& part, PrepareFor use) const {
   const Canvas* root = this;
   for (const SceneObject* above = Owner().Parent().Get(); above; above = above->Parent().Get()) {
     if (const auto canvas = above->GetComponent<Canvas>()) root = canvas.Get();
   }
   const float pixelsPerUnit = view.pixelsPerUnit * root->GetTransform().WorldScale().x;
-  const auto prepare = [pixelsPerUnit](const auto& self, const SceneObject& object) -> void {
+  const auto prepare = [pixelsPerUnit, use](const auto& self, const SceneObject& object) -> void {
     for (const auto& component : object.Components()) {
-      if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) graphic->Prepare(pixelsPerUnit);
+      if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) graphic->Prepare(pixelsPerUnit, use);
     }
     for (const auto& child : object.Children()) {
-      if (child->IsActive()) self(self, *child);
+      if (child->IsActive() || use == PrepareFor::Later) self(self, *child);
     }
   };
   prepare(prepare, part);

@@ -51,7 +51,7 @@ class Canvas final : public Drawable {
 
   bool IsSeenIn(const View& view) const override { return IsSortedAlone() && view.camera == EventCamera().Get(); }
   void Draw(DrawList& list) override;
-  void Prepare(const View& view, const SceneObject& part) const override;
+  void Prepare(const View& view, const SceneObject& part, PrepareFor use) const override;
 
  private:
   /// An object below the canvas that matters for drawing. Its descendants follow it, up to `end`.

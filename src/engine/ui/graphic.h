@@ -38,7 +38,7 @@ class Graphic : public Component {
   /// For the canvas. `pixelsPerUnit` is for a graphic that is not scaled within it.
   void Draw(DrawList& list, float alpha, float pixelsPerUnit);
   /// Has the images that it would draw made ahead, whether it is active or not.
-  virtual void Prepare(float /*pixelsPerUnit*/) const {}
+  virtual void Prepare(float /*pixelsPerUnit*/, PrepareFor /*use*/) const {}
 
  protected:
   /// Appends world-space quads, with the colour in which they are to show.

@@ -14,8 +14,8 @@ void Image::SetFillAmount(float amount) {
   if (std::exchange(_fillAmount, amount) != amount) SetDirty();
 }
 
-void Image::Prepare(float pixelsPerUnit) const {
-  if (_sprite) _sprite->Prepare(pixelsPerUnit, Zoom());
+void Image::Prepare(float pixelsPerUnit, PrepareFor use) const {
+  if (_sprite) _sprite->Prepare(pixelsPerUnit, Zoom(), use);
 }
 
 float Image::Zoom() const {

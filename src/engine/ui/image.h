@@ -16,7 +16,7 @@ class Image final : public Graphic {
   float FillAmount() const { return _fillAmount; }
   void SetFillAmount(float amount);
 
-  void Prepare(float pixelsPerUnit) const override;
+  void Prepare(float pixelsPerUnit, PrepareFor use) const override;
 
  private:
   /// What its sprite is magnified by.

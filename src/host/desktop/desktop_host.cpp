@@ -36,14 +36,19 @@ std::optional<HostEvent> TranslateWindowEvent(Uint8 event) {
   }
 }
 
+/// "brackle" in the folder that the variable names, or else in that folder below the home.
+std::filesystem::path UserFolder(const char* variable, std::string_view belowHome) {
+  const char* named = std::getenv(variable);
+  if (named && *named == '/') return std::filesystem::path(named) / "brackle";
+  const char* home = std::getenv("HOME");
+  return std::filesystem::path(home ? home : ".") / belowHome / "brackle";
+}
+
 }  // namespace
 
-std::filesystem::path DesktopHost::DefaultDataFolder() {
-  const char* dataHome = std::getenv("XDG_DATA_HOME");
-  if (dataHome && *dataHome == '/') return std::filesystem::path(dataHome) / "brackle";
-  const char* home = std::getenv("HOME");
-  return std::filesystem::path(home ? home : ".") / ".local/share/brackle";
-}
+std::filesystem::path DesktopHost::DefaultDataFolder() { return UserFolder("XDG_DATA_HOME", ".local/share"); }
+
+std::filesystem::path DesktopHost::CacheFolder() const { return UserFolder("XDG_CACHE_HOME", ".cache"); }
 
 DesktopHost::DesktopHost(Options options)
     : _options(std::move(options)),

@@ -41,6 +41,8 @@ class DesktopHost final : public Host, private Display {
   SystemBridge* Bridge() override { return nullptr; }
   const std::filesystem::path& DataFolder() const override { return _options.dataFolder; }
   std::span<const std::filesystem::path> AssetFolders() const override { return {&_options.assetFolder, 1}; }
+  /// "brackle" in the user's cache home.
+  std::filesystem::path CacheFolder() const override;
 
  private:
   using Steady = std::chrono::steady_clock;

@@ -1,3 +1,5 @@
+#include <future>
+
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -7,6 +9,8 @@
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/picture_cache.h"
+#include "engine/render/rasteriser.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
@@ -14,6 +18,7 @@
 #include "support/engine_test.h"
 #include "support/log_capture.h"
 #include "support/spawn.h"
+#include "support/temporary_folder.h"
 
 namespace Engine {
 
@@ -299,6 +304,72 @@ TEST_F(DrawingTest, APictureOfAHiddenObjectIsDrawnAheadOfItsShowing) {
   EXPECT_EQ(At({375, 1000}), Red);
   EXPECT_EQ(At({375, 400}), Blue);
   EXPECT_EQ(atlas.TextureCount(), 1) << "it was drawn with the picture made ahead";
+}
+
+TEST_F(DrawingTest, APictureForLaterIsDrawnIntoTheCacheWithoutWaitingInMemoryAndReadFromItWhenShown) {
+  Open();
+  const Testing::TemporaryFolder cacheFolder;
+  PictureCache::Current() = PictureCache(cacheFolder.Path());
+  SceneObject& panel = Spawn(R"({"name": "Panel"})");
+  SpriteRenderer& backdrop = SpawnBackdrop();
+  backdrop.GetTransform().SetParent(&panel.GetTransform());
+  backdrop.Owner().SetActive(false);
+  Draw();
+
+  Graphics::Prepare(panel);
+  EXPECT_FALSE(Graphics::IsPreparing()) << "for what is about to be shown, what is hidden below it is left";
+  Graphics::Prepare(panel, PrepareFor::Later);
+  const auto kept = [&] { return std::filesystem::directory_iterator(cacheFolder.Path()); };
+  ASSERT_TRUE(RunUntilThreaded([&] { return begin(kept()) != end(kept()); }, 5));
+  EXPECT_FALSE(Graphics::IsPreparing());
+  EXPECT_EQ(Atlas::Current().TextureCount(), 0) << "nothing waits in memory";
+
+  // Kept in green, the picture shows what was read.
+  const PictureCache::Name name = std::stoull(begin(kept())->path().filename().string(), nullptr, 16);
+  const std::optional<Bitmap> drawn = PictureCache::Current().Read(name);
+  ASSERT_TRUE(drawn);
+  PictureCache::Current().Write(name, Bitmap(drawn->size, Green));
+  backdrop.Owner().SetActive(true);
+  Draw();
+  EXPECT_EQ(At({375, 1000}), Green);
+  EXPECT_EQ(At({375, 400}), Green);
+}
+
+TEST_F(DrawingTest, WhatWasPreparedForAnObjectThatHasGoneIsNoLongerMade) {
+  Open();
+  const Testing::TemporaryFolder cacheFolder;
+  PictureCache::Current() = PictureCache(cacheFolder.Path());
+  SpriteRenderer& backdrop = SpawnBackdrop();
+  SpriteRenderer& kept = Spawn<SpriteRenderer>(R"({"components": {"SpriteRenderer": {"sprite": "Disc"}}})");
+  SpriteRenderer& later = Spawn<SpriteRenderer>(R"({"components": {"SpriteRenderer": {"sprite": "Frame"}}})");
+  for (SpriteRenderer* hidden : {&backdrop, &kept, &later}) hidden->Owner().SetActive(false);
+  Draw();
+  // The thread is kept busy until the object has gone.
+  std::promise<void> release;
+  Rasteriser::Current().Request({-5, 0}, [wait = release.get_future().share()] {
+    wait.wait();
+    return Bitmap({1, 1});
+  });
+  Graphics::Prepare(backdrop.Owner());
+  Graphics::Prepare(kept.Owner());
+  Graphics::Prepare(later.Owner(), PrepareFor::Later);
+  Destroy(backdrop.Owner());
+  Destroy(later.Owner());
+  RunFrames(2);
+  release.set_value();
+  ASSERT_TRUE(RunUntilThreaded([] { return !Graphics::IsPreparing(); }, 5));
+  RunFrames();
+  EXPECT_EQ(Atlas::Current().TextureCount(), 0) << "the backdrop's own texture was not made";
+  // What is drawn ahead is drawn in turn, so once this has run, so has what was to be drawn ahead before it.
+  std::promise<void> drawnAhead;
+  Rasteriser::Current().DrawAhead({-5, 1}, [&] { drawnAhead.set_value(); });
+  drawnAhead.get_future().wait();
+  const std::filesystem::directory_iterator files(cacheFolder.Path());
+  EXPECT_EQ(std::distance(begin(files), end(files)), 1) << "only what is still to be shown was drawn, and so kept";
+  kept.Owner().SetActive(true);
+  Draw();
+  EXPECT_EQ(Atlas::Current().TextureCount(), 1);
+  EXPECT_EQ(At({10, 10}), White) << "what is still to be shown was prepared";
 }
 
 TEST_F(DrawingTest, AClipHasThePicturesOfWhatItShowsDrawnAhead) {

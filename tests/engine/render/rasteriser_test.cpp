@@ -3,6 +3,8 @@
 #include <array>
 #include <atomic>
 #include <future>
+#include <mutex>
+#include <string>
 
 #include <gmock/gmock.h>
 
@@ -114,6 +116,55 @@ TEST(RasteriserTest, AFailureIsThrownWhereThePictureIsTakenAndNotGivenAsFinished
   EXPECT_THROW(rasteriser.Take({1, 0}), FormatError);
   EXPECT_EQ(AllFinished(rasteriser, 1).front().key, Rasteriser::Key(1, 2));
   EXPECT_FALSE(rasteriser.IsRequested({1, 1})) << "the failed one is left to be drawn where it is needed";
+}
+
+TEST(RasteriserTest, DrawsAheadOnlyOnceEveryRequestIsDoneAndDropsAWithdrawnRequest) {
+  Rasteriser rasteriser;
+  std::promise<void> release;
+  std::promise<void> begun;
+  std::vector<std::string> order;
+  std::mutex orderMutex;
+  const auto note = [&](std::string what) {
+    const std::scoped_lock lock(orderMutex);
+    order.push_back(std::move(what));
+  };
+  rasteriser.Request({1, 0}, [&, wait = release.get_future().share()] {
+    begun.set_value();
+    wait.wait();
+    note("in hand");
+    return Sized(1);
+  });
+  begun.get_future().wait();
+  std::promise<void> drawnAhead;
+  rasteriser.DrawAhead({1, 5}, [&] {
+    note("ahead");
+    drawnAhead.set_value();
+  });
+  rasteriser.DrawAhead({1, 5}, [&] { note("ahead again"); });
+  rasteriser.DrawAhead({1, 6}, [&] { note("withdrawn ahead"); });
+  EXPECT_TRUE(rasteriser.IsToDrawAhead({1, 6}));
+  rasteriser.Withdraw({1, 6});
+  EXPECT_FALSE(rasteriser.IsToDrawAhead({1, 6}));
+  rasteriser.Request({1, 1}, [&] {
+    note("gone");
+    return Sized(2);
+  });
+  rasteriser.Request({1, 2}, [&] {
+    note("shown");
+    return Sized(3);
+  });
+  rasteriser.Withdraw({1, 1});
+  rasteriser.Withdraw({1, 0});
+  EXPECT_FALSE(rasteriser.IsRequested({1, 1}));
+  EXPECT_TRUE(rasteriser.IsRequested({1, 0})) << "the one in hand is not withdrawn";
+  release.set_value();
+
+  const auto finished = AllFinished(rasteriser, 2);
+  EXPECT_EQ(finished.back().key, Rasteriser::Key(1, 2));
+  drawnAhead.get_future().wait();
+  EXPECT_TRUE(rasteriser.IsIdle()) << "what is drawn ahead does not count";
+  rasteriser.Clear();
+  EXPECT_THAT(order, testing::ElementsAre("in hand", "shown", "ahead"));
 }
 
 TEST(RasteriserTest, ClearingDropsWhatIsAskedFor) {

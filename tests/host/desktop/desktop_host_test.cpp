@@ -79,9 +79,21 @@ class DesktopHostTest : public testing::Test {
 
   VirtualDisplay display;
   Testing::TemporaryFolder folder;
+  /// What the runtime draws is kept out of the user's own cache.
+  const int cacheHome = setenv("XDG_CACHE_HOME", (folder.Path() / "cache").c_str(), 1);
   DesktopHost host{{.dataFolder = folder.Path(), .assetFolder = folder.Path(), .windowSize = {450, 800}}};
   Runtime runtime{host};
 };
+
+TEST_F(DesktopHostTest, KeepsWhatCanBeMadeAgainInTheUsersCacheHome) {
+  EXPECT_EQ(host.CacheFolder(), folder.Path() / "cache/brackle");
+  const char* home = std::getenv("HOME");
+  for (const char* relative : {"", "cache"}) {
+    setenv("XDG_CACHE_HOME", relative, 1);
+    EXPECT_EQ(host.CacheFolder(), std::filesystem::path(home ? home : ".") / ".cache/brackle")
+        << "\"" << relative << "\"";
+  }
+}
 
 TEST_F(DesktopHostTest, TheMousePressesDragsAndReleasesInScreenUnitsAndTheWindowCloses) {
   auto& trace = Testing::Spawn(R"({"rect": {}, "components": {

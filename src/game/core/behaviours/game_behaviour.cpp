@@ -25,13 +25,16 @@ bool IsShownOnceAttached(const SceneObject& object) {
   return isAttaching;
 }
 
-/// Those below the object, which has been prepared with what is active in itself below it.
+/// Those below the object, which has been prepared with what is active in itself below it. What stays hidden after
+/// the attach is drawn ahead for later, which costs no memory until it is shown.
 void PrepareShownOnceAttached(const SceneObject& object) {
   for (const auto& child : object.Children()) {
     if (child->IsActive()) {
       PrepareShownOnceAttached(*child);
     } else if (IsShownOnceAttached(*child)) {
       PrepareGraphics(*child);
+    } else {
+      Graphics::Prepare(*child, PrepareFor::Later);
     }
   }
 }

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/number_format.h"
+#include "engine/render/graphics.h"
 #include "engine/tasks/waits.h"
 #include "engine/tasks/when.h"
 #include "framework/events/qn_event_helper.h"
@@ -21,6 +22,12 @@
 #include "game/play/sling/sling_stick.h"
 
 namespace Kesto::Brackle {
+namespace {
+
+/// How long before the time-up alert shows its pictures are made ready.
+constexpr float AlertLeadSeconds = 2;
+
+}  // namespace
 
 void Describe(TypeBuilder<InGameUI::CutInType>& type) {
   using Kind = InGameUI::CutInType;
@@ -222,6 +229,14 @@ void InGameUI::UpdateTimer(const GameContext& context) {
   timer->SetActive(stage->HasTimeLimit());
   // The clock runs on after a clear.
   const bool isPlaying = context.GetState<InGameState>()->IsPlaying();
+  // The alert's pictures, drawn ahead on disk, are made ready in memory a moment before it shows.
+  const bool isAlertNear = isPlaying && stage->HasTimeLimit() && !stage->IsTimeUp() &&
+                           stage->RemainSeconds() <= alertRemainSeconds + AlertLeadSeconds;
+  if (!isAlertNear) {
+    _isAlertPrepared = false;
+  } else if (!std::exchange(_isAlertPrepared, true)) {
+    Graphics::Prepare(*timeUpAlert);
+  }
   timeUpAlert->SetActive(isPlaying && !stage->IsTimeUp() && stage->RemainSeconds() <= alertRemainSeconds);
   const int seconds = SaturatingCast(std::ceil(stage->RemainSeconds()));
   if (std::exchange(_timerCache, seconds) != seconds) timerText->SetText(FormatClock(seconds));

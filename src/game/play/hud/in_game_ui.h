@@ -127,6 +127,7 @@ class InGameUI final : public InGameBehaviour, public IStageBehaviour {
   int _shotCountCache = 0;
   int _stageCountCache = 0;
   int _timerCache = 0;
+  bool _isAlertPrepared = false;
   MedalAmount _medalAmountCache;
   std::map<CutInType, CutInAnimation> _animationNameDict;
   Wexlor::FastCompositeDisposable _subscriptions;

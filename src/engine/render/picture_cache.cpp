@@ -1,0 +1,170 @@
+#include "engine/render/picture_cache.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <vector>
+
+#include <fmt/core.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include "engine/core/process_state.h"
+
+namespace Engine {
+namespace {
+
+/// Changes whenever the form of the files, or the drawing of pictures, does.
+constexpr std::array<char, 8> Magic{'B', 'R', 'K', 'P', 'I', 'C', '0', '1'};
+
+struct Header {
+  std::array<char, 8> magic = Magic;
+  uint64_t name = 0;
+  int32_t width = 0;
+  int32_t height = 0;
+  uint32_t checksum = 0;
+  uint32_t reserved = 0;
+};
+
+uint32_t ChecksumOf(const Bitmap& bitmap) {
+  const auto* bytes = reinterpret_cast<const Bytef*>(bitmap.pixels.data());
+  uLong sum = adler32(0, nullptr, 0);
+  // zlib counts in 32 bits.
+  constexpr size_t Chunk = size_t{1} << 30;
+  for (size_t done = 0, size = bitmap.pixels.size() * sizeof(Pixel); done < size; done += Chunk) {
+    sum = adler32(sum, bytes + done, static_cast<uInt>(std::min(Chunk, size - done)));
+  }
+  return static_cast<uint32_t>(sum);
+}
+
+using File = std::unique_ptr<FILE, decltype(&std::fclose)>;
+
+File Open(const std::filesystem::path& path, const char* mode) {
+  return {std::fopen(path.c_str(), mode), &std::fclose};
+}
+
+}  // namespace
+
+struct PictureCache::Accounting {
+  std::mutex mutex;
+  /// What the folder holds, counted when it is first written to.
+  std::optional<uintmax_t> bytes;
+};
+
+PictureCache& PictureCache::Current() { return ProcessState<PictureCache>(); }
+
+PictureCache::PictureCache(std::filesystem::path folder, uintmax_t limitBytes)
+    : _folder(std::move(folder)), _limit(limitBytes), _accounting(std::make_shared<Accounting>()) {}
+
+uint64_t PictureCache::Hash(std::string_view bytes, uint64_t seed) {
+  uint64_t hash = seed;
+  for (const char byte : bytes) hash = (hash ^ static_cast<uint8_t>(byte)) * 0x100000001b3;
+  return hash;
+}
+
+std::filesystem::path PictureCache::FileOf(Name name) const { return _folder / fmt::format("{:016x}", name); }
+
+bool PictureCache::Has(Name name) const {
+  std::error_code error;
+  return IsKeeping() && std::filesystem::is_regular_file(FileOf(name), error);
+}
+
+std::optional<Bitmap> PictureCache::Read(Name name) const {
+  if (!IsKeeping()) return std::nullopt;
+  const std::filesystem::path path = FileOf(name);
+  const File file = Open(path, "rb");
+  if (!file) return std::nullopt;
+  const auto damaged = [&] {
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    return std::nullopt;
+  };
+  Header header;
+  if (std::fread(&header, sizeof header, 1, file.get()) != 1 || header.magic != Magic || header.name != name ||
+      header.width <= 0 || header.height <= 0 || header.width > 1 << 14 || header.height > 1 << 14) {
+    return damaged();
+  }
+  Bitmap bitmap({header.width, header.height});
+  const size_t count = bitmap.pixels.size();
+  if (std::fread(bitmap.pixels.data(), sizeof(Pixel), count, file.get()) != count || std::fgetc(file.get()) != EOF ||
+      ChecksumOf(bitmap) != header.checksum) {
+    return damaged();
+  }
+  // The files least recently used are the first to go.
+  std::error_code ignored;
+  std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now(), ignored);
+  return bitmap;
+}
+
+void PictureCache::Write(Name name, const Bitmap& bitmap) const {
+  if (!IsKeeping() || bitmap.pixels.empty()) return;
+  static std::atomic<uint64_t> written = 0;
+  std::error_code error;
+  std::filesystem::create_directories(_folder, error);
+  // Written aside and then renamed, so that a reader never finds half a file.
+  const std::filesystem::path path = FileOf(name);
+  const std::filesystem::path aside = _folder / fmt::format(".{:016x}-{}-{}", name, getpid(), ++written);
+  const Header header{.name = name, .width = bitmap.size.x, .height = bitmap.size.y, .checksum = ChecksumOf(bitmap)};
+  bool isWritten = false;
+  if (File file = Open(aside, "wb")) {
+    isWritten =
+        std::fwrite(&header, sizeof header, 1, file.get()) == 1 &&
+        std::fwrite(bitmap.pixels.data(), sizeof(Pixel), bitmap.pixels.size(), file.get()) == bitmap.pixels.size();
+    isWritten = std::fclose(file.release()) == 0 && isWritten;
+  }
+  if (isWritten) {
+    std::filesystem::rename(aside, path, error);
+    isWritten = !error;
+  }
+  if (!isWritten) {
+    // A full disk or a folder that cannot be written to keeps nothing.
+    std::filesystem::remove(aside, error);
+    return;
+  }
+
+  Accounting& accounting = *_accounting;
+  const std::scoped_lock lock(accounting.mutex);
+  if (accounting.bytes) {
+    *accounting.bytes += sizeof header + bitmap.pixels.size() * sizeof(Pixel);
+  } else {
+    accounting.bytes = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(_folder, error)) {
+      if (entry.is_regular_file(error)) *accounting.bytes += entry.file_size(error);
+    }
+  }
+  if (*accounting.bytes > _limit) Trim(accounting);
+}
+
+void PictureCache::Trim(Accounting& accounting) const {
+  struct Kept {
+    std::filesystem::file_time_type usedAt;
+    uintmax_t bytes;
+    std::filesystem::path path;
+  };
+  std::vector<Kept> files;
+  std::error_code error;
+  uintmax_t bytes = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(_folder, error)) {
+    if (!entry.is_regular_file(error)) continue;
+    files.push_back({entry.last_write_time(error), entry.file_size(error), entry.path()});
+    bytes += files.back().bytes;
+  }
+  std::ranges::sort(files, {}, &Kept::usedAt);
+  for (const Kept& file : files) {
+    if (bytes <= _limit / 4 * 3) break;
+    if (std::filesystem::remove(file.path, error)) bytes -= file.bytes;
+  }
+  accounting.bytes = bytes;
+}
+
+Bitmap PictureCache::ReadOrDraw(Name name, const std::function<Bitmap()>& draw) const {
+  if (std::optional<Bitmap> kept = Read(name)) return std::move(*kept);
+  Bitmap drawn = draw();
+  Write(name, drawn);
+  return drawn;
+}
+
+}  // namespace Engine
