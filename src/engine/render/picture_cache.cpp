@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -85,6 +86,13 @@ std::optional<Bitmap> PictureCache::Read(Name name) const {
   Header header;
   if (std::fread(&header, sizeof header, 1, file.get()) != 1 || header.magic != Magic || header.name != name ||
       header.width <= 0 || header.height <= 0 || header.width > 1 << 14 || header.height > 1 << 14) {
+    return damaged();
+  }
+  // A damaged header may name a picture of a gigabyte: the file must hold it before room is made for it.
+  struct stat status{};
+  const uintmax_t pixelBytes =
+      uintmax_t{sizeof(Pixel)} * static_cast<uint32_t>(header.width) * static_cast<uint32_t>(header.height);
+  if (fstat(fileno(file.get()), &status) != 0 || static_cast<uintmax_t>(status.st_size) != sizeof header + pixelBytes) {
     return damaged();
   }
   Bitmap bitmap({header.width, header.height});

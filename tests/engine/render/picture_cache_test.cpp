@@ -64,6 +64,10 @@ TEST(PictureCacheTest, DrawsAgainWhereTheFileIsGoneDamagedOrCannotBeWritten) {
       {"another form", [](std::string& bytes) { bytes[0] = 'X'; }},
       {"another name", [](std::string& bytes) { bytes[8] ^= 1; }},
       {"a size too large", [](std::string& bytes) { bytes[19] = 0x7f; }},
+      {"a size the file does not hold",
+       [](std::string& bytes) {
+         for (const int side : {16, 20}) bytes.replace(side, 4, "\x80\x3e\0\0", 4);
+       }},
       {"empty", [](std::string& bytes) { bytes.clear(); }},
   };
   for (const auto& [what, damage] : damages) {
@@ -77,7 +81,7 @@ TEST(PictureCacheTest, DrawsAgainWhereTheFileIsGoneDamagedOrCannotBeWritten) {
   cache.Write(1, picture);
   EXPECT_TRUE(cache.Read(1)) << "the folder is made again";
 
-  // A folder that cannot be made stands for a full disk: nothing is kept, and nothing fails.
+  // A folder that cannot be written to keeps nothing, and nothing fails.
   folder.Write("plain", "not a folder");
   const PictureCache unwritable(folder.Path() / "plain" / "pictures");
   EXPECT_EQ(unwritable.ReadOrDraw(1, [&] { return picture; }).pixels, picture.pixels);
