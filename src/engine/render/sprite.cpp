@@ -1,6 +1,7 @@
 #include "engine/render/sprite.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <span>
 
@@ -45,9 +46,13 @@ Bitmap RasteriseSvg(std::string_view svg, std::string_view file, Vector2 size, f
   return bitmap;
 }
 
-/// That of the picture of the file with that hash at that scale, which is all that its pixels depend on.
+/// That of the picture of the file with that hash at that scale, as this version of the SVG reader draws it, which is
+/// all that its pixels depend on.
 PictureCache::Name NameOf(uint64_t contentHash, float scale) {
-  return PictureCache::Hash({reinterpret_cast<const char*>(&scale), sizeof scale}, contentHash);
+  // The reader is linked in from its archive, so it is the version of its header.
+  constexpr std::array reader{SDL_IMAGE_MAJOR_VERSION, SDL_IMAGE_MINOR_VERSION, SDL_IMAGE_PATCHLEVEL};
+  const uint64_t drawnBy = PictureCache::Hash({reinterpret_cast<const char*>(&reader), sizeof reader}, contentHash);
+  return PictureCache::Hash({reinterpret_cast<const char*>(&scale), sizeof scale}, drawnBy);
 }
 
 }  // namespace
