@@ -48,7 +48,11 @@ std::filesystem::path UserFolder(const char* variable, std::string_view belowHom
 
 std::filesystem::path DesktopHost::DefaultDataFolder() { return UserFolder("XDG_DATA_HOME", ".local/share"); }
 
-std::filesystem::path DesktopHost::CacheFolder() const { return UserFolder("XDG_CACHE_HOME", ".cache"); }
+std::filesystem::path DesktopHost::CacheFolder() const {
+  // Pictures are not kept below whichever folder the program happened to start in.
+  std::filesystem::path folder = UserFolder("XDG_CACHE_HOME", ".cache");
+  return folder.is_absolute() ? folder : std::filesystem::path();
+}
 
 DesktopHost::DesktopHost(Options options)
     : _options(std::move(options)),

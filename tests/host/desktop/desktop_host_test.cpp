@@ -93,6 +93,12 @@ TEST_F(DesktopHostTest, KeepsWhatCanBeMadeAgainInTheUsersCacheHome) {
     EXPECT_EQ(host.CacheFolder(), std::filesystem::path(home ? home : ".") / ".cache/brackle")
         << "\"" << relative << "\"";
   }
+  const std::string kept = home ? home : "";
+  setenv("HOME", "somewhere", 1);
+  EXPECT_EQ(host.CacheFolder(), std::filesystem::path()) << "nothing is kept below the folder the program started in";
+  unsetenv("HOME");
+  EXPECT_EQ(host.CacheFolder(), std::filesystem::path());
+  setenv("HOME", kept.c_str(), 1);
 }
 
 TEST_F(DesktopHostTest, TheMousePressesDragsAndReleasesInScreenUnitsAndTheWindowCloses) {
