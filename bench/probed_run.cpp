@@ -6,6 +6,7 @@
 #include <optional>
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,12 +20,17 @@ namespace {
 /// Unless the variables say otherwise, the program keeps what it draws in a cache of its own, which starts empty, as on
 /// a first boot.
 std::vector<std::string> ProbedEnvironment(int frames, const std::vector<MouseStep>& mouse,
-                                           std::vector<std::string> variables, const std::string& cacheFolder) {
+                                           std::vector<std::string> variables, const std::optional<LogPace>& pace,
+                                           const std::string& cacheFolder) {
   std::string script = "FRAME_PROBE_MOUSE=";
   for (const auto& [frame, isDown, pixel] : mouse)
     script += fmt::format("{} {:d} {} {} ", frame, isDown, pixel.x, pixel.y);
   variables.insert(variables.end(),
                    {"LD_PRELOAD=" BENCH_FRAME_PROBE, "FRAME_PROBE_FRAMES=" + std::to_string(frames), script});
+  if (pace) {
+    variables.push_back("FRAME_PROBE_ANALYTICS=" + pace->log.string());
+    variables.push_back(fmt::format("FRAME_PROBE_LINES={}", fmt::join(pace->lineFrames, " ")));
+  }
   variables.emplace_back("SDL_AUDIODRIVER=dummy");
   // The driver keeps the programs that it has compiled in the user's cache, where they stay.
   const char* cacheHome = std::getenv("XDG_CACHE_HOME");
@@ -71,9 +77,9 @@ std::optional<ProbedRun> ReadProbe(int pipeEnd) {
 }  // namespace
 
 ProbedRun RunProbed(std::vector<std::string> command, int frames, const std::vector<MouseStep>& mouse,
-                    const std::vector<std::string>& variables) {
+                    const std::vector<std::string>& variables, const std::optional<LogPace>& pace) {
   const ScratchFolder cache;
-  std::vector<std::string> environment = ProbedEnvironment(frames, mouse, variables, cache.Path());
+  std::vector<std::string> environment = ProbedEnvironment(frames, mouse, variables, pace, cache.Path());
   std::array<int, 2> ends{};
   if (pipe(ends.data()) != 0) throw Engine::IoError("cannot make a pipe");
   posix_spawn_file_actions_t actions;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,13 @@ struct MouseStep {
   int frame;
   bool isDown;
   glm::ivec2 pixel;
+};
+
+/// The program's analytics log, and the frame after which each of its lines came on the run that the mouse was
+/// recorded on, for the mouse to keep pace with (`PacedMouse`).
+struct LogPace {
+  std::filesystem::path log;
+  std::vector<int> lineFrames;
 };
 
 struct LongFrame {
@@ -33,8 +42,9 @@ struct ProbedRun {
 
 /// Starts a program that draws into an SDL window, and ends it after that many frames. The command is looked for on the
 /// path, and the environment is this process's with the given variables ("NAME=value") before it. Without a display
-/// the window is off screen; sound goes nowhere. Throws an `IoError` if the program ends sooner.
+/// the window is off screen; sound goes nowhere. With a pace, the mouse and the end are held back for as long as the
+/// log comes later than it did. Throws an `IoError` if the program ends sooner.
 ProbedRun RunProbed(std::vector<std::string> command, int frames, const std::vector<MouseStep>& mouse = {},
-                    const std::vector<std::string>& environment = {});
+                    const std::vector<std::string>& environment = {}, const std::optional<LogPace>& pace = {});
 
 }  // namespace Bench

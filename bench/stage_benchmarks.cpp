@@ -223,7 +223,8 @@ void LongestFrame(benchmark::State& state, PixelSize window, bool isOnFourCores)
         seed = rehearsal.seed + 1;
         std::vector<std::string> command{BENCH_GAME, "--data-dir", data.Path(), "--size", size};
         if (isOnFourCores) command.insert(command.begin(), {"taskset", "--cpu-list", "0-3"});
-        const ProbedRun run = RunProbed(command, rehearsal.frames, rehearsal.mouse, {"XDG_CACHE_HOME=" + cache.Path()});
+        const ProbedRun run = RunProbed(command, rehearsal.frames, rehearsal.mouse, {"XDG_CACHE_HOME=" + cache.Path()},
+                                        LogPace{data.Path() + "/analytics.jsonl", rehearsal.lineFrames});
         if (const std::string log = PlayLog(data.Path()); log != rehearsal.log) {
           fmt::print(stderr, "{}: the part \"{}\" went otherwise: its record says\n{}where it should say\n{}", size,
                      part, log, rehearsal.log);

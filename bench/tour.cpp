@@ -13,6 +13,7 @@
 #include "game/play/gimmicks/cage.h"
 #include "game/play/items/pickups.h"
 #include "playtest/players.h"
+#include "probe/paced_mouse.h"
 #include "scratch_folder.h"
 
 namespace Bench {
@@ -25,8 +26,8 @@ using Playtest::GameRun;
 using Playtest::InGame;
 using Playtest::ItemType;
 
-/// Of each item, enough for every use that a part makes.
-constexpr int ItemCount = 3;
+/// Of each item, more than any part uses, so that no slot of the pouch empties and moves those after it.
+constexpr int ItemCount = 4;
 /// Before each touch. A real frame lasts at least as long as one here, so the real program is at least as far, but a
 /// screen that comes in may wait for its pictures for half a second, which the rehearsal does not.
 constexpr double SettleSeconds = 1;
@@ -303,35 +304,54 @@ struct Timing {
   double (*frameSeconds)(int frame);
 };
 
+double SteadyFrame(int) { return 1.0 / 60; }
+
 constexpr std::array Timings{
-    Timing{"another seed", 101, [](int) { return 1.0 / 60; }},
+    Timing{"another seed", 101, SteadyFrame},
     Timing{"a frame of 100 ms in 40", 102, [](int frame) { return frame % 40 == 39 ? 0.1 : 1.0 / 60; }},
     Timing{"frames of 20 ms", 103, [](int) { return 1.0 / 50; }},
 };
 
-/// Plays the touches after their frames whatever the game does, as the real program's mouse does, in a copy of the
-/// data folder, and returns what its analytics then say.
-std::string Replay(const std::filesystem::path& dataFolder, std::span<const GameRun::Touch> touches, int frames,
-                   const Timing& timing) {
+size_t LinesOf(const std::filesystem::path& file) {
+  std::ifstream lines(file);
+  return static_cast<size_t>(std::count(std::istreambuf_iterator<char>(lines), {}, '\n'));
+}
+
+struct Replayed {
+  std::string log;
+  std::vector<int> lineFrames;
+};
+
+/// Plays the touches as the probe plays the real program's mouse, after their frames whatever the game does but
+/// keeping pace with the analytics as they came on the recorded run, in a copy of the data folder; returns what its
+/// analytics then say, and when each line came.
+Replayed Replay(const std::filesystem::path& dataFolder, std::span<const GameRun::Touch> touches, int frames,
+                std::vector<int> lineFrames, const Timing& timing) {
   const ScratchFolder copy;
   std::filesystem::copy(dataFolder, copy.Path(), std::filesystem::copy_options::recursive);
+  const std::filesystem::path analytics = std::filesystem::path(copy.Path()) / "analytics.jsonl";
   GameRun run({.seed = timing.seed, .dataFolder = copy.Path()});
-  auto touch = touches.begin();
-  for (int frame = 0; frame < frames; frame = static_cast<int>(Clock::FrameCount())) {
-    for (; touch != touches.end() && touch->frame <= frame; ++touch)
-      touch->isDown ? run.Host().Press(touch->point) : run.Host().Release(touch->point);
+  PacedMouse<GameRun::Touch> mouse({touches.begin(), touches.end()}, std::move(lineFrames));
+  Replayed replayed;
+  for (int frame = 0; frame < frames + mouse.Lag(); frame = static_cast<int>(Clock::FrameCount())) {
+    const size_t lines = LinesOf(analytics);
+    replayed.lineFrames.resize(std::max(replayed.lineFrames.size(), lines), frame);
+    mouse.After(frame, lines, [&](const GameRun::Touch& touch) {
+      touch.isDown ? run.Host().Press(touch.point) : run.Host().Release(touch.point);
+    });
     run.RunFrame(timing.frameSeconds(frame));
   }
   run.Close();
-  return PlayLog(copy.Path());
+  replayed.log = PlayLog(copy.Path());
+  return replayed;
 }
 
 /// Empty if the touches play as rehearsed under every timing, or else the first that plays otherwise.
 std::string FirstDeparture(const std::filesystem::path& dataFolder, std::span<const GameRun::Touch> touches, int frames,
-                           std::string_view log) {
+                           const std::vector<int>& lineFrames, std::string_view log) {
   for (const Timing& timing : Timings) {
     try {
-      if (const std::string replayed = Replay(dataFolder, touches, frames, timing); replayed != log)
+      if (const std::string replayed = Replay(dataFolder, touches, frames, lineFrames, timing).log; replayed != log)
         return fmt::format("with {} the analytics say\n{}where they should say\n{}", timing.name, replayed, log);
     } catch (const std::exception& error) {
       return fmt::format("with {}: {}", timing.name, error.what());
@@ -390,13 +410,31 @@ Rehearsal Rehearse(std::string_view name, const std::filesystem::path& dataFolde
     const Vector2 screen = run.Host().GetScreen().size;
     run.Close();
     const std::string log = PlayLog(copy.Path());
-    Rehearsal rehearsal{.frames = frames, .log = log, .moments = std::move(walk.Moments()), .seed = seed};
+    // Played again as it was, with nothing to keep pace with, to learn when each line of the analytics came.
+    Replayed recorded;
+    try {
+      recorded = Replay(dataFolder, touches, frames, {}, {"the rehearsal's", seed, SteadyFrame});
+    } catch (const std::exception& error) {
+      failure = fmt::format("when played again as rehearsed: {}", error.what());
+      continue;
+    }
+    if (recorded.log != log) {
+      failure = fmt::format("when played again as rehearsed the analytics say\n{}where they should say\n{}",
+                            recorded.log, log);
+      continue;
+    }
+    Rehearsal rehearsal{.frames = frames,
+                        .log = log,
+                        .lineFrames = std::move(recorded.lineFrames),
+                        .moments = std::move(walk.Moments()),
+                        .seed = seed};
     for (const auto& [frame, isDown, point] : touches) {
       const Vector2 share = point / screen;
       rehearsal.mouse.push_back(
           {static_cast<int>(frame), isDown, PixelSize(Vector2(share.x, 1 - share.y) * Vector2(window))});
     }
-    if (const std::string departure = FirstDeparture(dataFolder, touches, frames, log); !departure.empty()) {
+    if (const std::string departure = FirstDeparture(dataFolder, touches, frames, rehearsal.lineFrames, log);
+        !departure.empty()) {
       failure = "when replayed " + departure;
       if (!firstPlayed) firstPlayed = std::move(rehearsal);
       continue;

@@ -20,6 +20,8 @@ struct Rehearsal {
   std::vector<MouseStep> mouse;
   int frames = 0;
   std::string log;
+  /// The frame after which each line of the analytics came, for the mouse to keep pace with.
+  std::vector<int> lineFrames;
   /// From which frame on the player did what, for naming where a long frame falls.
   std::vector<std::pair<int, std::string>> moments;
   /// That of the player who played it.
@@ -29,8 +31,8 @@ struct Rehearsal {
 };
 
 /// Readies the data folder as the part starts from, and plays the part without a window in a copy of it, for a window
-/// of that size, with players from the seed on, until one plays it the same whatever the timing; if none does, the
-/// first that played it is taken. Throws if none can play it as written.
+/// of that size, with players from the seed on, until one plays it the same whatever the timing, its mouse keeping pace
+/// with the analytics; if none does, the first that played it is taken. Throws if none can play it as written.
 Rehearsal Rehearse(std::string_view part, const std::filesystem::path& dataFolder, Engine::PixelSize window,
                    uint64_t firstSeed = 1);
 

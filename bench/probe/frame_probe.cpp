@@ -3,17 +3,25 @@
 // frame, and how many frames took longer than two frames of a 60 Hz display; then it ends the program. Until then it
 // works the mouse as FRAME_PROBE_MOUSE says: a list of "frame isDown x y", and prints each frame that took longer, as
 // "frame-probe-long", its number and its milliseconds. With FRAME_PROBE_LOG set it also says so on the standard error.
+// With FRAME_PROBE_ANALYTICS naming the program's analytics log and FRAME_PROBE_LINES the frame after which each of its
+// lines came when the script was recorded, the mouse and the end keep pace with the log (`PacedMouse`).
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <dlfcn.h>
+#include <sys/stat.h>
+
+#include "paced_mouse.h"
 
 namespace {
 
@@ -50,17 +58,48 @@ std::istringstream Variable(const char* name) {
   return std::istringstream(value ? value : "");
 }
 
-void WorkMouse(int frame) {
+struct Step {
+  int frame;
+  bool isDown;
+  int x;
+  int y;
+};
+
+Bench::PacedMouse<Step> ReadScript() {
+  std::vector<Step> steps;
   auto script = Variable("FRAME_PROBE_MOUSE");
-  for (int due = 0, isDown = 0, x = 0, y = 0; script >> due >> isDown >> x >> y;) {
-    if (due != frame) continue;
-    SDL_Event event{.button = {.type = isDown ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP,
+  for (Step step{}; script >> step.frame >> step.isDown >> step.x >> step.y;) steps.push_back(step);
+  std::vector<int> lineFrames;
+  auto lines = Variable("FRAME_PROBE_LINES");
+  for (int frame = 0; lines >> frame;) lineFrames.push_back(frame);
+  return {std::move(steps), std::move(lineFrames)};
+}
+
+/// Complete lines only, counted again when the file has grown.
+size_t LinesOfLog() {
+  static const char* path = std::getenv("FRAME_PROBE_ANALYTICS");
+  static off_t counted = -1;
+  static size_t lines = 0;
+  struct stat status{};
+  if (!path || stat(path, &status) != 0 || status.st_size == counted) return lines;
+  counted = status.st_size;
+  std::ifstream log(path);
+  lines = static_cast<size_t>(std::count(std::istreambuf_iterator<char>(log), {}, '\n'));
+  return lines;
+}
+
+/// Returns how many frames the mouse has been held back.
+int WorkMouse(int frame) {
+  static Bench::PacedMouse<Step> mouse = ReadScript();
+  mouse.After(frame, LinesOfLog(), [](const Step& step) {
+    SDL_Event event{.button = {.type = step.isDown ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP,
                                .button = SDL_BUTTON_LEFT,
-                               .state = static_cast<Uint8>(isDown),
-                               .x = x,
-                               .y = y}};
+                               .state = static_cast<Uint8>(step.isDown),
+                               .x = step.x,
+                               .y = step.y}};
     SDL_PushEvent(&event);
-  }
+  });
+  return mouse.Lag();
 }
 
 [[noreturn]] void Report(const Frames& frames) {
@@ -85,6 +124,6 @@ void SDL_GL_SwapWindow(SDL_Window* window) {
   // hide the time that drawing takes.
   glFinish();
   frames.Present();
-  WorkMouse(frames.presented);
-  if (int due = 0; Variable("FRAME_PROBE_FRAMES") >> due && frames.presented >= due) Report(frames);
+  const int lag = WorkMouse(frames.presented);
+  if (int due = 0; Variable("FRAME_PROBE_FRAMES") >> due && frames.presented >= due + lag) Report(frames);
 }
