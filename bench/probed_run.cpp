@@ -30,6 +30,10 @@ std::vector<std::string> ProbedEnvironment(int frames, const std::vector<MouseSt
   if (pace) {
     variables.push_back("FRAME_PROBE_ANALYTICS=" + pace->log.string());
     variables.push_back(fmt::format("FRAME_PROBE_LINES={}", fmt::join(pace->lineFrames, " ")));
+    if (const auto& turns = pace->turns) {
+      variables.push_back(fmt::format("FRAME_PROBE_TURNS={} {} {}", turns->firstLine, turns->endLine,
+                                      fmt::join(turns->firstSteps, " ")));
+    }
   }
   variables.emplace_back("SDL_AUDIODRIVER=dummy");
   // The driver keeps the programs that it has compiled in the user's cache, where they stay.
@@ -56,17 +60,21 @@ std::optional<ProbedRun> ReadProbe(int pipeEnd) {
   FILE* output = fdopen(pipeEnd, "r");
   std::optional<ProbedRun> run;
   std::vector<LongFrame> longFrames;
+  int turnsPlayed = 0;
   for (std::array<char, 256> line{}; !run && std::fgets(line.data(), line.size(), output);) {
     long peak = 0;
     double milliseconds = 0;
     ProbedRun read;
     if (int frame = 0; std::sscanf(line.data(), "frame-probe-long %d %lf", &frame, &milliseconds) == 2) {
       longFrames.push_back({frame, milliseconds / 1000});
+    } else if (int turns = 0; std::sscanf(line.data(), "frame-probe-turns %d", &turns) == 1) {
+      turnsPlayed = turns;
     } else if (std::sscanf(line.data(), "frame-probe %ld %lf %d %d", &peak, &milliseconds, &read.longestFrame,
                            &read.longFrameCount) == 4) {
       read.peakMebibytes = static_cast<double>(peak) / 1024;
       read.longestFrameSeconds = milliseconds / 1000;
       read.longFrames = std::move(longFrames);
+      read.turnsPlayed = turnsPlayed;
       run = read;
     }
   }

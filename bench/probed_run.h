@@ -7,6 +7,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "probe/paced_mouse.h"
+
 namespace Bench {
 
 /// The mouse button goes down or up after a frame, at a pixel counted from the window's top left.
@@ -17,10 +19,11 @@ struct MouseStep {
 };
 
 /// The program's analytics log, and the frame after which each of its lines came on the run that the mouse was
-/// recorded on, for the mouse to keep pace with (`PacedMouse`).
+/// recorded on, for the mouse to keep pace with (`PacedMouse`), with any turns of a stage that it may leave out.
 struct LogPace {
   std::filesystem::path log;
   std::vector<int> lineFrames;
+  std::optional<StageTurns> turns;
 };
 
 struct LongFrame {
@@ -38,6 +41,8 @@ struct ProbedRun {
   /// Frames that took longer than two frames of a 60 Hz display.
   int longFrameCount = 0;
   std::vector<LongFrame> longFrames;
+  /// Of the pace's stage turns, how many the mouse played.
+  int turnsPlayed = 0;
 };
 
 /// Starts a program that draws into an SDL window, and ends it after that many frames. The command is looked for on the

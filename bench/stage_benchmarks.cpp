@@ -193,6 +193,17 @@ void PeakMemory(benchmark::State& state) {
 }
 BENCHMARK(PeakMemory)->Iterations(1)->Unit(benchmark::kSecond);
 
+/// The parts of the tour named in `TOUR_PARTS`, separated by commas, or else all.
+std::vector<std::string_view> PartsToWalk() {
+  std::vector<std::string_view> parts = TourParts();
+  const char* names = std::getenv("TOUR_PARTS");
+  if (!names) return parts;
+  const std::string list = fmt::format(",{},", names);
+  std::erase_if(parts,
+                [&](std::string_view part) { return list.find(fmt::format(",{},", part)) == std::string::npos; });
+  return parts;
+}
+
 /// The real program on a walk through the whole game, in a window from the smallest to a phone's, each part of it from
 /// its first frame. No frame after the first may take longer than two frames of a 60 Hz display. A part that the real
 /// program plays otherwise than its rehearsal is rehearsed and played again, at most twice, and the row then fails.
@@ -208,7 +219,7 @@ void LongestFrame(benchmark::State& state, PixelSize window, bool isOnFourCores)
   while (state.KeepRunning()) {
     // The pictures that the game keeps in the user's cache last from part to part, as they would for a player.
     const ScratchFolder cache;
-    for (const std::string_view part : TourParts()) {
+    for (const std::string_view part : PartsToWalk()) {
       uint64_t seed = 1;
       for (int tried = 1;; ++tried) {
         const ScratchFolder data;
@@ -223,17 +234,22 @@ void LongestFrame(benchmark::State& state, PixelSize window, bool isOnFourCores)
         seed = rehearsal.seed + 1;
         std::vector<std::string> command{BENCH_GAME, "--data-dir", data.Path(), "--size", size};
         if (isOnFourCores) command.insert(command.begin(), {"taskset", "--cpu-list", "0-3"});
-        const ProbedRun run = RunProbed(command, rehearsal.frames, rehearsal.mouse, {"XDG_CACHE_HOME=" + cache.Path()},
-                                        LogPace{data.Path() + "/analytics.jsonl", rehearsal.lineFrames});
-        if (const std::string log = PlayLog(data.Path()); log != rehearsal.log) {
+        const ProbedRun run =
+            RunProbed(command, rehearsal.frames, rehearsal.mouse, {"XDG_CACHE_HOME=" + cache.Path()},
+                      LogPace{data.Path() + "/analytics.jsonl", rehearsal.lineFrames, rehearsal.turns});
+        if (const std::string log = PlayLog(data.Path()); !rehearsal.IsPlayedBy(log, run.turnsPlayed)) {
           fmt::print(stderr, "{}: the part \"{}\" went otherwise: its record says\n{}where it should say\n{}", size,
-                     part, log, rehearsal.log);
+                     part, log, rehearsal.Expected(run.turnsPlayed));
           if (tried == Tries) {
             notWalked.push_back(part);
             break;
           }
           ++retries;
           continue;
+        }
+        if (rehearsal.turns) {
+          fmt::print(stderr, "{}, {}: {} turns of the stage played where the rehearsal took {}, at try {}\n", size,
+                     part, run.turnsPlayed, rehearsal.turnsRecord.rehearsedTurns, tried);
         }
         for (const auto& [frame, seconds] : run.longFrames) {
           if (isLogging)

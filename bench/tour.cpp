@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <fstream>
+#include <ranges>
 
 #include <fmt/core.h>
 
 #include "engine/core/clock.h"
 #include "engine/core/json.h"
 #include "engine/scene/scenes.h"
+#include "game/core/store/shots/cannon_state.h"
 #include "game/core/store/stage/stage_state.h"
 #include "game/core/util/enum_helper.h"
 #include "game/play/gimmicks/cage.h"
@@ -27,7 +29,7 @@ using Playtest::InGame;
 using Playtest::ItemType;
 
 /// Of each item, more than any part uses, so that no slot of the pouch empties and moves those after it.
-constexpr int ItemCount = 4;
+constexpr int ItemCount = 10;
 /// Before each touch. A real frame lasts at least as long as one here, so the real program is at least as far, but a
 /// screen that comes in may wait for its pictures for half a second, which the rehearsal does not.
 constexpr double SettleSeconds = 1;
@@ -39,12 +41,30 @@ bool IsAtPage() { return GameRun::Phase() == InGame::NextStagePageId; }
 bool IsAtTitleScreen() { return GameRun::IsAtTitle() && GameRun::Find("Title/Start"); }
 bool HasStageEnded() { return GameRun::Phase() != InGame::WaitShotId && GameRun::Phase() != Playtest::PhaseId::Empty; }
 
+size_t ShotsLeft() { return GameRun::Context().GetState<Playtest::CannonState>()->StandByShotIds().size(); }
+
+int BubblesLeft() {
+  return static_cast<int>(std::ranges::count_if(Scenes::FindComponents<FieldItem>(),
+                                                [](const auto& bubble) { return bubble->IsActiveAndEnabled(); }));
+}
+
+/// The turns of a stage as a player took them, for a mouse that plays them only while the stage stands.
+struct WalkedTurns {
+  /// Where each turn began among the touches, and then where the last one ended.
+  std::vector<size_t> firstTouches;
+  int bubbles = 0;
+  int bubblesTaken = 0;
+  /// Shots left in the magazine at the end.
+  size_t shotsLeft = 0;
+};
+
 /// A player who waits for the game to settle before each touch, and says what each one is for.
 class Walker {
  public:
   Walker(GameRun& run, uint64_t seed) : _run(run), _seed(seed) {}
 
   std::vector<std::pair<int, std::string>>& Moments() { return _moments; }
+  const std::optional<WalkedTurns>& Turns() const { return _turns; }
 
   void Say(std::string what) { _moments.emplace_back(static_cast<int>(Clock::FrameCount()), std::move(what)); }
   void Settle(double seconds = SettleSeconds) { _run.RunFor(seconds); }
@@ -99,10 +119,11 @@ class Walker {
 
   /// Plays the stage to its end with a player who aims, and who uses these items first, one a shot. Throws unless
   /// the stage is cleared.
-  void PlayToClear(std::initializer_list<ItemType> items = {}) {
+  void PlayToClear(const std::vector<ItemType>& items = {}) {
     Playtest::AimingPlayer player(_seed);
     auto item = items.begin();
     for (AwaitTurn(); !HasStageEnded(); AwaitTurn()) {
+      if (_turns) _turns->firstTouches.push_back(_run.Touches().size());
       if (item != items.end()) {
         // An item holds the cannon for as long as its effect takes to show.
         Use(*item++);
@@ -113,6 +134,16 @@ class Walker {
       player.TakeTurn(_run);
     }
     if (GameRun::Phase() != InGame::StageClearId) throw Error(fmt::format("stage {} was lost", GameRun::StageNumber()));
+  }
+
+  /// The same, with the item on every shot, for a stage whose draw decides how many shots it takes: its turns are
+  /// marked for the mouse.
+  void PlayToClearInAnyShots(ItemType item) {
+    _turns.emplace().bubbles = BubblesLeft();
+    PlayToClear(std::vector(ShotsLeft(), item));
+    _turns->firstTouches.push_back(_run.Touches().size());
+    _turns->bubblesTaken = _turns->bubbles - BubblesLeft();
+    _turns->shotsLeft = ShotsLeft();
   }
 
   /// Once the overlay waits for it, after a cut-in, the tutorial's gesture or the last stage's ending.
@@ -152,6 +183,7 @@ class Walker {
   GameRun& _run;
   uint64_t _seed;
   std::vector<std::pair<int, std::string>> _moments;
+  std::optional<WalkedTurns> _turns;
 };
 
 /// The first boot, with its consent and settings, the tutorial and the first clear, and back to the title from the
@@ -227,23 +259,20 @@ void Cages(Walker& walk) {
   const auto cagesLeft = [] {
     return std::ranges::count_if(Scenes::FindComponents<Cage>(), [](const auto& cage) { return cage->CanHit({}); });
   };
-  const auto bubblesLeft = [] {
-    return std::ranges::count_if(Scenes::FindComponents<FieldItem>(),
-                                 [](const auto& bubble) { return bubble->IsActiveAndEnabled(); });
-  };
   const auto cages = cagesLeft();
-  const auto bubbles = bubblesLeft();
+  const int bubbles = BubblesLeft();
   walk.PlayToClear();
-  if (cagesLeft() == cages || bubblesLeft() == bubbles) throw Error("no cage was broken, or no bubble taken");
+  if (cagesLeft() == cages || BubblesLeft() == bubbles) throw Error("no cage was broken, or no bubble taken");
   walk.TapOverlay();
   walk.Until(IsAtPage, "the next-stage page");
 }
 
-/// The last stage cleared, with items on its first shots, its ending, and back to the title and the first stage.
+/// The last stage cleared, with an item on every shot, its ending, and back to the title and the first stage. Its draw
+/// of bombs and of the bubble's item is the real program's own, so it takes as many shots as it takes; Electrify,
+/// which zaps whatever the shot passes, clears it most often with shots aimed for another draw.
 void Ending(Walker& walk) {
   walk.StartFromTitle();
-  walk.PlayToClear({ItemType::PowerUp, ItemType::Electrify, ItemType::PowerUp, ItemType::Electrify, ItemType::PowerUp,
-                    ItemType::Electrify});
+  walk.PlayToClearInAnyShots(ItemType::Electrify);
   walk.TapOverlay();
   walk.StartFromTitle();
 }
@@ -292,8 +321,8 @@ constexpr std::array Parts{
     Part{"shots in stage 23", 23, ThreeShots},
 };
 
-/// Each rehearsal is played by another player, until one plays the same whatever the timing. In the last stage, with
-/// its turning bar, its magazine of balls and bombs and its bubble of any item, that may never come.
+/// Each rehearsal is played by another player, until one plays the same whatever the timing. The last stage, with its
+/// turning bar and its magazine of balls and bombs, is lost by most players, and by most mice aimed for another draw.
 constexpr uint64_t Attempts = 40;
 
 /// The real program draws its frames on the display's beat, which may come late, and draws its random numbers from
@@ -312,52 +341,141 @@ constexpr std::array Timings{
     Timing{"frames of 20 ms", 103, [](int) { return 1.0 / 50; }},
 };
 
-size_t LinesOf(const std::filesystem::path& file) {
-  std::ifstream lines(file);
-  return static_cast<size_t>(std::count(std::istreambuf_iterator<char>(lines), {}, '\n'));
+LogLines LinesOf(const std::filesystem::path& file) {
+  std::ifstream log(file);
+  return ReadLogLines(log);
 }
+
+/// The touches of a part, in the headless screen, and any turns of its stage that the mouse may leave out.
+struct Script {
+  std::vector<GameRun::Touch> touches;
+  std::vector<int> lineFrames;
+  std::optional<StageTurns> turns;
+};
 
 struct Replayed {
   std::string log;
   std::vector<int> lineFrames;
+  LogLines lines;
+  int turnsPlayed = 0;
 };
 
 /// Plays the touches as the probe plays the real program's mouse, after their frames whatever the game does but
 /// keeping pace with the analytics as they came on the recorded run, in a copy of the data folder; returns what its
 /// analytics then say, and when each line came.
-Replayed Replay(const std::filesystem::path& dataFolder, std::span<const GameRun::Touch> touches, int frames,
-                std::vector<int> lineFrames, const Timing& timing) {
+Replayed Replay(const std::filesystem::path& dataFolder, const Script& script, int frames, const Timing& timing) {
   const ScratchFolder copy;
   std::filesystem::copy(dataFolder, copy.Path(), std::filesystem::copy_options::recursive);
   const std::filesystem::path analytics = std::filesystem::path(copy.Path()) / "analytics.jsonl";
   GameRun run({.seed = timing.seed, .dataFolder = copy.Path()});
-  PacedMouse<GameRun::Touch> mouse({touches.begin(), touches.end()}, std::move(lineFrames));
+  PacedMouse<GameRun::Touch> mouse(script.touches, script.lineFrames, script.turns);
   Replayed replayed;
   for (int frame = 0; frame < frames + mouse.Lag(); frame = static_cast<int>(Clock::FrameCount())) {
-    const size_t lines = LinesOf(analytics);
-    replayed.lineFrames.resize(std::max(replayed.lineFrames.size(), lines), frame);
-    mouse.After(frame, lines, [&](const GameRun::Touch& touch) {
+    replayed.lines = LinesOf(analytics);
+    replayed.lineFrames.resize(std::max(replayed.lineFrames.size(), replayed.lines.count), frame);
+    mouse.After(frame, replayed.lines, [&](const GameRun::Touch& touch) {
       touch.isDown ? run.Host().Press(touch.point) : run.Host().Release(touch.point);
     });
     run.RunFrame(timing.frameSeconds(frame));
   }
   run.Close();
   replayed.log = PlayLog(copy.Path());
+  replayed.turnsPlayed = mouse.TurnsPlayed();
   return replayed;
 }
 
 /// Empty if the touches play as rehearsed under every timing, or else the first that plays otherwise.
-std::string FirstDeparture(const std::filesystem::path& dataFolder, std::span<const GameRun::Touch> touches, int frames,
-                           const std::vector<int>& lineFrames, std::string_view log) {
+std::string FirstDeparture(const std::filesystem::path& dataFolder, const Script& script, const Rehearsal& rehearsal) {
   for (const Timing& timing : Timings) {
     try {
-      if (const std::string replayed = Replay(dataFolder, touches, frames, lineFrames, timing).log; replayed != log)
-        return fmt::format("with {} the analytics say\n{}where they should say\n{}", timing.name, replayed, log);
+      if (const Replayed replayed = Replay(dataFolder, script, rehearsal.frames, timing);
+          !rehearsal.IsPlayedBy(replayed.log, replayed.turnsPlayed)) {
+        return fmt::format("with {} the analytics say\n{}where they should say\n{}", timing.name, replayed.log,
+                           rehearsal.Expected(replayed.turnsPlayed));
+      }
     } catch (const std::exception& error) {
       return fmt::format("with {}: {}", timing.name, error.what());
     }
   }
   return {};
+}
+
+std::vector<std::string> LinesOfRecord(std::string_view record) {
+  std::vector<std::string> lines;
+  for (size_t start = 0; start < record.size();) {
+    const size_t end = record.find('\n', start);
+    lines.emplace_back(record.substr(start, end - start + 1));
+    start = end + 1;
+  }
+  return lines;
+}
+
+/// Gives the stage as many spare turns after its clear as it had shots left, each a copy of a rehearsed turn in turn,
+/// timed after the line before it as that turn was. Fills in what the record must say of the turns.
+void AddSpareTurns(Script& script, const WalkedTurns& walked, const LogLines& lines, Rehearsal& rehearsal) {
+  auto& touches = script.touches;
+  auto& lineFrames = script.lineFrames;
+  const std::vector<size_t>& firsts = walked.firstTouches;
+  const size_t turnCount = firsts.size() - 1;
+  const size_t end = firsts.back();
+  const auto firstLine = static_cast<size_t>(
+      std::ranges::count_if(lineFrames, [&](int frame) { return frame <= touches[firsts.front()].frame; }));
+  const auto endLine = std::ranges::find_if(lines.ends, [&](size_t line) { return line >= firstLine; });
+  if (turnCount == 0 || endLine == lines.ends.end() || *endLine - firstLine != turnCount || firstLine == 0)
+    throw Error("the turns of the stage did not bring a shot each, and then its end");
+
+  std::vector<std::string> record = LinesOfRecord(rehearsal.log);
+  const auto endOfTurns =
+      std::ranges::find_if(record, [](const std::string& line) { return line.starts_with("end "); });
+  if (endOfTurns - record.begin() < static_cast<ptrdiff_t>(turnCount)) throw Error("the record has too few shots");
+  TurnsRecord& said = rehearsal.turnsRecord;
+  const auto firstShot = endOfTurns - static_cast<ptrdiff_t>(turnCount);
+  for (auto line = record.begin(); line != firstShot; ++line) said.before += *line;
+  said.shots.assign(firstShot, endOfTurns);
+  for (auto line = endOfTurns + 1; line != record.end(); ++line) said.after += *line;
+  const size_t holding = endOfTurns->find("holding ");
+  if (holding == std::string::npos) throw Error("the stage's end does not say what the player held");
+  said.end = endOfTurns->substr(4, holding - 4);
+  const int held = std::stoi(endOfTurns->substr(holding + 8));
+  const auto itemShots = std::ranges::count_if(said.shots, [](const auto& shot) { return shot != "shot\n"; });
+  said.held = held + static_cast<int>(itemShots) - walked.bubblesTaken;
+  said.bubbles = walked.bubbles;
+  said.rehearsedTurns = static_cast<int>(turnCount);
+
+  const size_t lastLine = *endLine - 1;
+  std::vector<GameRun::Touch> spares;
+  std::vector<int> spareLines;
+  std::vector<std::pair<int, std::string>> spareMoments;
+  StageTurns turns{.firstSteps = {firsts.begin(), firsts.end() - 1}, .firstLine = firstLine};
+  int lineBefore = lineFrames[lastLine];
+  for (size_t spare = 0; spare < walked.shotsLeft; ++spare) {
+    const size_t turn = spare % turnCount;
+    const int since = lineFrames[firstLine + turn - 1];
+    turns.firstSteps.push_back(end + spares.size());
+    spareMoments.emplace_back(lineBefore + static_cast<int>(touches[firsts[turn]].frame) - since, "a spare turn");
+    for (size_t touch = firsts[turn]; touch < firsts[turn + 1]; ++touch)
+      spares.push_back({lineBefore + touches[touch].frame - since, touches[touch].isDown, touches[touch].point});
+    lineBefore += lineFrames[firstLine + turn] - since;
+    spareLines.push_back(lineBefore);
+    said.shots.push_back(said.shots[turn]);
+  }
+  turns.firstSteps.push_back(end + spares.size());
+  turns.endLine = *endLine + spareLines.size();
+  script.turns = std::move(turns);
+
+  // What follows the stage's end comes as if every spare had been taken; a mouse that needs fewer catches up at the
+  // end.
+  const int spareFrames = lineBefore - lineFrames[lastLine];
+  const int endFrame = lineFrames[*endLine];
+  for (auto& touch : touches | std::views::drop(end)) touch.frame += spareFrames;
+  for (int& frame : lineFrames | std::views::drop(*endLine)) frame += spareFrames;
+  auto& moments = rehearsal.moments;
+  const auto afterEnd = std::ranges::find_if(moments, [&](const auto& moment) { return moment.first >= endFrame; });
+  for (auto& moment : std::ranges::subrange(afterEnd, moments.end())) moment.first += spareFrames;
+  moments.insert(afterEnd, spareMoments.begin(), spareMoments.end());
+  rehearsal.frames += spareFrames;
+  touches.insert(touches.begin() + static_cast<ptrdiff_t>(end), spares.begin(), spares.end());
+  lineFrames.insert(lineFrames.begin() + static_cast<ptrdiff_t>(*endLine), spareLines.begin(), spareLines.end());
 }
 
 const Part& PartNamed(std::string_view name) {
@@ -377,6 +495,39 @@ std::vector<std::string_view> TourParts() {
 std::string_view Rehearsal::MomentOf(int frame) const {
   const auto after = std::ranges::upper_bound(moments, frame, {}, &std::pair<int, std::string>::first);
   return after == moments.begin() ? std::string_view("the start") : std::string_view(std::prev(after)->second);
+}
+
+namespace {
+
+/// Holding as many items as the player had, less those used on the shots played, and plus the bubbles taken.
+std::string RecordOfTurns(const TurnsRecord& said, int turnsPlayed, std::string_view held) {
+  std::string record = said.before;
+  for (const std::string& shot : said.shots | std::views::take(turnsPlayed)) record += shot;
+  return record + fmt::format("end {}holding {} items\n", said.end, held) + said.after;
+}
+
+int LeastHeld(const TurnsRecord& said, int turnsPlayed) {
+  return said.held - static_cast<int>(std::ranges::count_if(said.shots | std::views::take(turnsPlayed),
+                                                            [](const auto& shot) { return shot != "shot\n"; }));
+}
+
+}  // namespace
+
+std::string Rehearsal::Expected(int turnsPlayed) const {
+  if (!turns) return log;
+  const int least = LeastHeld(turnsRecord, turnsPlayed);
+  const std::string held =
+      turnsRecord.bubbles == 0 ? std::to_string(least) : fmt::format("{} to {}", least, least + turnsRecord.bubbles);
+  return RecordOfTurns(turnsRecord, turnsPlayed, held);
+}
+
+bool Rehearsal::IsPlayedBy(std::string_view record, int turnsPlayed) const {
+  if (!turns) return record == log;
+  const int least = LeastHeld(turnsRecord, turnsPlayed);
+  for (int held = least; held <= least + turnsRecord.bubbles; ++held) {
+    if (record == RecordOfTurns(turnsRecord, turnsPlayed, std::to_string(held))) return true;
+  }
+  return false;
 }
 
 Rehearsal Rehearse(std::string_view name, const std::filesystem::path& dataFolder, PixelSize window,
@@ -406,14 +557,14 @@ Rehearsal Rehearse(std::string_view name, const std::filesystem::path& dataFolde
       continue;
     }
     const int frames = static_cast<int>(Clock::FrameCount());
-    const std::vector<GameRun::Touch> touches(run.Touches().begin(), run.Touches().end());
+    Script script{.touches = {run.Touches().begin(), run.Touches().end()}};
     const Vector2 screen = run.Host().GetScreen().size;
     run.Close();
     const std::string log = PlayLog(copy.Path());
     // Played again as it was, with nothing to keep pace with, to learn when each line of the analytics came.
     Replayed recorded;
     try {
-      recorded = Replay(dataFolder, touches, frames, {}, {"the rehearsal's", seed, SteadyFrame});
+      recorded = Replay(dataFolder, script, frames, {"the rehearsal's", seed, SteadyFrame});
     } catch (const std::exception& error) {
       failure = fmt::format("when played again as rehearsed: {}", error.what());
       continue;
@@ -423,18 +574,24 @@ Rehearsal Rehearse(std::string_view name, const std::filesystem::path& dataFolde
                             recorded.log, log);
       continue;
     }
-    Rehearsal rehearsal{.frames = frames,
-                        .log = log,
-                        .lineFrames = std::move(recorded.lineFrames),
-                        .moments = std::move(walk.Moments()),
-                        .seed = seed};
-    for (const auto& [frame, isDown, point] : touches) {
+    script.lineFrames = std::move(recorded.lineFrames);
+    Rehearsal rehearsal{.frames = frames, .log = log, .moments = std::move(walk.Moments()), .seed = seed};
+    if (walk.Turns()) {
+      try {
+        AddSpareTurns(script, *walk.Turns(), recorded.lines, rehearsal);
+      } catch (const std::exception& error) {
+        failure = error.what();
+        continue;
+      }
+      rehearsal.turns = script.turns;
+    }
+    rehearsal.lineFrames = script.lineFrames;
+    for (const auto& [frame, isDown, point] : script.touches) {
       const Vector2 share = point / screen;
       rehearsal.mouse.push_back(
           {static_cast<int>(frame), isDown, PixelSize(Vector2(share.x, 1 - share.y) * Vector2(window))});
     }
-    if (const std::string departure = FirstDeparture(dataFolder, touches, frames, rehearsal.lineFrames, log);
-        !departure.empty()) {
+    if (const std::string departure = FirstDeparture(dataFolder, script, rehearsal); !departure.empty()) {
       failure = "when replayed " + departure;
       if (!firstPlayed) firstPlayed = std::move(rehearsal);
       continue;

@@ -4,14 +4,15 @@
 // works the mouse as FRAME_PROBE_MOUSE says: a list of "frame isDown x y", and prints each frame that took longer, as
 // "frame-probe-long", its number and its milliseconds. With FRAME_PROBE_LOG set it also says so on the standard error.
 // With FRAME_PROBE_ANALYTICS naming the program's analytics log and FRAME_PROBE_LINES the frame after which each of its
-// lines came when the script was recorded, the mouse and the end keep pace with the log (`PacedMouse`).
+// lines came when the script was recorded, the mouse and the end keep pace with the log (`PacedMouse`); with
+// FRAME_PROBE_TURNS describing a stage's turns (`StageTurns`), those that the stage no longer needs are left out. Before
+// its last line it prints how many of them were played (none without), as "frame-probe-turns".
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -65,6 +66,15 @@ struct Step {
   int y;
 };
 
+/// "firstLine endLine" and where each turn begins among the steps, then where the last ends.
+std::optional<Bench::StageTurns> ReadTurns() {
+  auto description = Variable("FRAME_PROBE_TURNS");
+  Bench::StageTurns turns;
+  if (!(description >> turns.firstLine >> turns.endLine)) return std::nullopt;
+  for (size_t step = 0; description >> step;) turns.firstSteps.push_back(step);
+  return turns;
+}
+
 Bench::PacedMouse<Step> ReadScript() {
   std::vector<Step> steps;
   auto script = Variable("FRAME_PROBE_MOUSE");
@@ -72,25 +82,30 @@ Bench::PacedMouse<Step> ReadScript() {
   std::vector<int> lineFrames;
   auto lines = Variable("FRAME_PROBE_LINES");
   for (int frame = 0; lines >> frame;) lineFrames.push_back(frame);
-  return {std::move(steps), std::move(lineFrames)};
+  return {std::move(steps), std::move(lineFrames), ReadTurns()};
 }
 
-/// Complete lines only, counted again when the file has grown.
-size_t LinesOfLog() {
+/// Read again when the file has grown.
+const Bench::LogLines& LinesOfLog() {
   static const char* path = std::getenv("FRAME_PROBE_ANALYTICS");
   static off_t counted = -1;
-  static size_t lines = 0;
+  static Bench::LogLines lines;
   struct stat status{};
   if (!path || stat(path, &status) != 0 || status.st_size == counted) return lines;
   counted = status.st_size;
   std::ifstream log(path);
-  lines = static_cast<size_t>(std::count(std::istreambuf_iterator<char>(log), {}, '\n'));
+  lines = Bench::ReadLogLines(log);
   return lines;
+}
+
+Bench::PacedMouse<Step>& Mouse() {
+  static Bench::PacedMouse<Step> mouse = ReadScript();
+  return mouse;
 }
 
 /// Returns how many frames the mouse has been held back.
 int WorkMouse(int frame) {
-  static Bench::PacedMouse<Step> mouse = ReadScript();
+  Bench::PacedMouse<Step>& mouse = Mouse();
   mouse.After(frame, LinesOfLog(), [](const Step& step) {
     SDL_Event event{.button = {.type = step.isDown ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP,
                                .button = SDL_BUTTON_LEFT,
@@ -108,6 +123,7 @@ int WorkMouse(int frame) {
   for (std::string word; status >> word;) {
     if (word == "VmHWM:") status >> peak;
   }
+  std::printf("frame-probe-turns %d\n", Mouse().TurnsPlayed());
   std::printf("frame-probe %ld %.1f %d %d\n", peak, frames.longest.count(), frames.longestFrame, frames.longCount);
   std::fflush(stdout);
   std::_Exit(EXIT_SUCCESS);
