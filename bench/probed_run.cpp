@@ -61,20 +61,23 @@ std::optional<ProbedRun> ReadProbe(int pipeEnd) {
   std::optional<ProbedRun> run;
   std::vector<LongFrame> longFrames;
   int turnsPlayed = 0;
+  std::optional<int> turnsEndFrame;
   for (std::array<char, 256> line{}; !run && std::fgets(line.data(), line.size(), output);) {
     long peak = 0;
     double milliseconds = 0;
     ProbedRun read;
     if (int frame = 0; std::sscanf(line.data(), "frame-probe-long %d %lf", &frame, &milliseconds) == 2) {
       longFrames.push_back({frame, milliseconds / 1000});
-    } else if (int turns = 0; std::sscanf(line.data(), "frame-probe-turns %d", &turns) == 1) {
+    } else if (int turns = 0, end = 0; std::sscanf(line.data(), "frame-probe-turns %d %d", &turns, &end) == 2) {
       turnsPlayed = turns;
+      if (end >= 0) turnsEndFrame = end;
     } else if (std::sscanf(line.data(), "frame-probe %ld %lf %d %d", &peak, &milliseconds, &read.longestFrame,
                            &read.longFrameCount) == 4) {
       read.peakMebibytes = static_cast<double>(peak) / 1024;
       read.longestFrameSeconds = milliseconds / 1000;
       read.longFrames = std::move(longFrames);
       read.turnsPlayed = turnsPlayed;
+      read.turnsEndFrame = turnsEndFrame;
       run = read;
     }
   }

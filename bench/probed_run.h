@@ -41,8 +41,9 @@ struct ProbedRun {
   /// Frames that took longer than two frames of a 60 Hz display.
   int longFrameCount = 0;
   std::vector<LongFrame> longFrames;
-  /// Of the pace's stage turns, how many the mouse played.
+  /// Of the pace's stage turns, how many the mouse played, and after which frame the stage ended them.
   int turnsPlayed = 0;
+  std::optional<int> turnsEndFrame;
 };
 
 /// Starts a program that draws into an SDL window, and ends it after that many frames. The command is looked for on the

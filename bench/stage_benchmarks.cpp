@@ -254,7 +254,7 @@ void LongestFrame(benchmark::State& state, PixelSize window, bool isOnFourCores)
         for (const auto& [frame, seconds] : run.longFrames) {
           if (isLogging)
             fmt::print(stderr, "{}, {}: frame {} took {:.1f} ms, after \"{}\"\n", size, part, frame, seconds * 1000,
-                       rehearsal.MomentOf(frame));
+                       rehearsal.MomentOf(frame, run.turnsEndFrame));
         }
         state.counters[fmt::format("{} ms", part)] = run.longestFrameSeconds * 1000;
         state.counters[fmt::format("{} long", part)] = run.longFrameCount;

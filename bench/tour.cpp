@@ -492,7 +492,8 @@ std::vector<std::string_view> TourParts() {
   return names;
 }
 
-std::string_view Rehearsal::MomentOf(int frame) const {
+std::string_view Rehearsal::MomentOf(int frame, std::optional<int> turnsEndFrame) const {
+  if (turns && turnsEndFrame && frame > *turnsEndFrame) frame += lineFrames[turns->endLine] - *turnsEndFrame;
   const auto after = std::ranges::upper_bound(moments, frame, {}, &std::pair<int, std::string>::first);
   return after == moments.begin() ? std::string_view("the start") : std::string_view(std::prev(after)->second);
 }

@@ -45,7 +45,8 @@ struct Rehearsal {
   /// That of the player who played it.
   uint64_t seed = 0;
 
-  std::string_view MomentOf(int frame) const;
+  /// Of a frame of the real program, whose stage may have ended its turns after another frame than rehearsed.
+  std::string_view MomentOf(int frame, std::optional<int> turnsEndFrame = {}) const;
   /// What the record must say once the mouse has played so many of the turns.
   std::string Expected(int turnsPlayed) const;
   bool IsPlayedBy(std::string_view record, int turnsPlayed) const;

@@ -5,8 +5,9 @@
 // "frame-probe-long", its number and its milliseconds. With FRAME_PROBE_LOG set it also says so on the standard error.
 // With FRAME_PROBE_ANALYTICS naming the program's analytics log and FRAME_PROBE_LINES the frame after which each of its
 // lines came when the script was recorded, the mouse and the end keep pace with the log (`PacedMouse`); with
-// FRAME_PROBE_TURNS describing a stage's turns (`StageTurns`), those that the stage no longer needs are left out. Before
-// its last line it prints how many of them were played (none without), as "frame-probe-turns".
+// FRAME_PROBE_TURNS describing a stage's turns (`StageTurns`), those that the stage no longer needs are left out.
+// Before its last line it prints how many of them were played (none without) and after which frame they ended (-1 if
+// they did not), as "frame-probe-turns".
 
 #include <chrono>
 #include <cstdio>
@@ -123,7 +124,7 @@ int WorkMouse(int frame) {
   for (std::string word; status >> word;) {
     if (word == "VmHWM:") status >> peak;
   }
-  std::printf("frame-probe-turns %d\n", Mouse().TurnsPlayed());
+  std::printf("frame-probe-turns %d %d\n", Mouse().TurnsPlayed(), Mouse().EndFrame().value_or(-1));
   std::printf("frame-probe %ld %.1f %d %d\n", peak, frames.longest.count(), frames.longestFrame, frames.longCount);
   std::fflush(stdout);
   std::_Exit(EXIT_SUCCESS);

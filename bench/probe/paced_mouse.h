@@ -72,6 +72,9 @@ class PacedMouse {
   /// turns sooner.
   int Lag() const { return _lag; }
 
+  /// The frame after which the line that ended the stage's turns came, once it has.
+  std::optional<int> EndFrame() const { return _endFrame; }
+
   /// How many of the stage's turns were begun.
   int TurnsPlayed() const {
     if (!_turns) return 0;
@@ -96,6 +99,7 @@ class PacedMouse {
     _shift = static_cast<ptrdiff_t>(_turns->endLine) - static_cast<ptrdiff_t>(*end);
     _lines = _turns->endLine + 1;
     _lag = frame - _lineFrames[_turns->endLine];
+    _endFrame = frame;
   }
 
   std::vector<Step> _steps;
@@ -108,6 +112,7 @@ class PacedMouse {
   std::optional<ptrdiff_t> _shift;
   /// The first step of the turns that was left out.
   std::optional<size_t> _left;
+  std::optional<int> _endFrame;
 };
 
 }  // namespace Bench
