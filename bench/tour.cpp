@@ -47,8 +47,17 @@ class Walker {
   std::vector<std::pair<int, std::string>>& Moments() { return _moments; }
 
   void Say(std::string what) { _moments.emplace_back(static_cast<int>(Clock::FrameCount()), std::move(what)); }
-  void Settle(double seconds = SettleSeconds) { _run.RunFor(seconds); }
-  void Until(const std::function<bool()>& condition, std::string_view what) { _run.RunUntil(condition, what); }
+  void Settle(double seconds = SettleSeconds) {
+    _run.TryRunUntil([&] { return Look(); }, seconds);
+  }
+  void Until(const std::function<bool()>& condition, std::string_view what) {
+    _run.RunUntil([&] { return Look() || condition(); }, what);
+  }
+
+  /// Says so in the frame when it first happens, while the walk waits for something: for what comes of a shot.
+  void Watch(std::function<bool()> happened, std::string what) {
+    _watches.push_back({std::move(happened), std::move(what)});
+  }
 
   void Tap(std::string_view button) {
     Settle();
@@ -149,9 +158,18 @@ class Walker {
     Settle();
   }
 
+  /// Never stops a wait.
+  bool Look() {
+    for (auto& [happened, what] : _watches) {
+      if (!what.empty() && happened()) Say(std::exchange(what, {}));
+    }
+    return false;
+  }
+
   GameRun& _run;
   uint64_t _seed;
   std::vector<std::pair<int, std::string>> _moments;
+  std::vector<std::pair<std::function<bool()>, std::string>> _watches;
 };
 
 /// The first boot, with its consent and settings, the tutorial and the first clear, and back to the title from the
@@ -233,6 +251,8 @@ void Cages(Walker& walk) {
   };
   const auto cages = cagesLeft();
   const auto bubbles = bubblesLeft();
+  walk.Watch([=] { return cagesLeft() < cages; }, "a cage breaks");
+  walk.Watch([=] { return bubblesLeft() < bubbles; }, "a bubble is taken");
   walk.PlayToClear();
   if (cagesLeft() == cages || bubblesLeft() == bubbles) throw Error("no cage was broken, or no bubble taken");
   walk.TapOverlay();

@@ -4,7 +4,8 @@
 // works the mouse as FRAME_PROBE_MOUSE says: a list of "frame isDown x y", and prints each frame that took longer, as
 // "frame-probe-long", its number and its milliseconds. With FRAME_PROBE_LOG set it also says so on the standard error.
 // With FRAME_PROBE_ANALYTICS naming the program's analytics log and FRAME_PROBE_LINES the frame after which each of its
-// lines came when the script was recorded, the mouse and the end keep pace with the log (`PacedMouse`).
+// lines came when the script was recorded, the mouse and the end keep pace with the log (`PacedMouse`). It films the
+// frames that FRAME_PROBE_FILM_AT names (`FilmFrame`).
 
 #include <algorithm>
 #include <chrono>
@@ -21,6 +22,7 @@
 #include <dlfcn.h>
 #include <sys/stat.h>
 
+#include "frame_film.h"
 #include "paced_mouse.h"
 
 namespace {
@@ -118,12 +120,14 @@ int WorkMouse(int frame) {
 void SDL_GL_SwapWindow(SDL_Window* window) {
   static const auto swap = reinterpret_cast<decltype(&SDL_GL_SwapWindow)>(dlsym(RTLD_NEXT, "SDL_GL_SwapWindow"));
   static Frames frames;
+  static int lag = 0;
 
+  Bench::FilmFrame(window, frames.presented + 1 - lag);
   swap(window);
   // Off screen nothing holds the driver back from queueing frames, which would count as the program's memory and
   // hide the time that drawing takes.
   glFinish();
   frames.Present();
-  const int lag = WorkMouse(frames.presented);
+  lag = WorkMouse(frames.presented);
   if (int due = 0; Variable("FRAME_PROBE_FRAMES") >> due && frames.presented >= due + lag) Report(frames);
 }
