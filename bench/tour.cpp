@@ -176,6 +176,7 @@ class Walker {
 /// next-stage page.
 void FirstBoot(Walker& walk) {
   walk.Until([] { return GameRun::Find("Panel/Agree").has_value(); }, "the consent dialog");
+  walk.Say("the consent dialog after the splash");
   walk.Tap("Panel/Agree");
   walk.Tap("Panel/Submit");
   walk.Until(IsAtTitleScreen, "the title");
@@ -271,6 +272,7 @@ void Ending(Walker& walk) {
 /// A boot after the privacy policy has changed, which asks for consent again, to the next-stage page and back.
 void Reconsent(Walker& walk) {
   walk.Until([] { return GameRun::Find("Panel/Agree").has_value(); }, "the consent dialog");
+  walk.Say("the consent dialog after the splash");
   walk.Tap("Panel/Agree");
   walk.Tap("Panel/Submit");
   walk.Until(IsAtTitleScreen, "the title");
