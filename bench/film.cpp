@@ -26,7 +26,7 @@ struct Stretch {
 Stretch StretchOf(const Rehearsal& rehearsal, size_t moment) {
   const int at = rehearsal.moments[moment].first;
   const int next = moment + 1 < rehearsal.moments.size() ? rehearsal.moments[moment + 1].first : at + MostFramesFilmed;
-  return {at - FramesBefore, std::clamp(next - at, 1, MostFramesFilmed) + FramesBefore};
+  return {at - FramesBefore, std::clamp(next - at + FramesBefore, 1, MostFramesFilmed)};
 }
 
 std::optional<Bitmap> ReadFilmFrame(const std::filesystem::path& file) {
