@@ -6,6 +6,7 @@
 #include "comparison.h"
 #include "engine/core/clock.h"
 #include "engine/render/graphics.h"
+#include "film.h"
 #include "floors/bare_simulation.h"
 #include "playtest/players.h"
 #include "probed_run.h"
@@ -211,6 +212,7 @@ void LongestFrame(benchmark::State& state, PixelSize window, bool isOnFourCores)
   constexpr double LimitMilliseconds = 2000.0 / 60;
   constexpr int Tries = 3;
   const bool isLogging = std::getenv("FRAME_PROBE_LOG") != nullptr;
+  const char* film = std::getenv("FRAME_PROBE_FILM");
   const std::string size = fmt::format("{}x{}", window.x, window.y);
   double longest = 0;
   int longCount = 0;
@@ -234,9 +236,20 @@ void LongestFrame(benchmark::State& state, PixelSize window, bool isOnFourCores)
         seed = rehearsal.seed + 1;
         std::vector<std::string> command{BENCH_GAME, "--data-dir", data.Path(), "--size", size};
         if (isOnFourCores) command.insert(command.begin(), {"taskset", "--cpu-list", "0-3"});
+        std::vector<std::string> variables{"XDG_CACHE_HOME=" + cache.Path()};
+        const std::filesystem::path filmFolder =
+            film ? std::filesystem::path(film) /
+                       fmt::format("{}{} {}", size, isOnFourCores ? " on four cores" : "", part)
+                 : std::filesystem::path();
+        if (film) {
+          std::filesystem::create_directories(filmFolder);
+          variables.insert(variables.end(), {"FRAME_PROBE_FILM=" + filmFolder.string(),
+                                             "FRAME_PROBE_FILM_AT=" + FilmedFrames(rehearsal)});
+        }
         const ProbedRun run =
-            RunProbed(command, rehearsal.frames, rehearsal.mouse, {"XDG_CACHE_HOME=" + cache.Path()},
+            RunProbed(command, rehearsal.frames, rehearsal.mouse, variables,
                       LogPace{data.Path() + "/analytics.jsonl", rehearsal.lineFrames, rehearsal.turns});
+        if (film) MakeFilmSheets(filmFolder, rehearsal);
         if (const std::string log = PlayLog(data.Path()); !rehearsal.IsPlayedBy(log, run.turnsPlayed)) {
           fmt::print(stderr, "{}: the part \"{}\" went otherwise: its record says\n{}where it should say\n{}", size,
                      part, log, rehearsal.Expected(run.turnsPlayed));

@@ -67,8 +67,17 @@ class Walker {
   const std::optional<WalkedTurns>& Turns() const { return _turns; }
 
   void Say(std::string what) { _moments.emplace_back(static_cast<int>(Clock::FrameCount()), std::move(what)); }
-  void Settle(double seconds = SettleSeconds) { _run.RunFor(seconds); }
-  void Until(const std::function<bool()>& condition, std::string_view what) { _run.RunUntil(condition, what); }
+  void Settle(double seconds = SettleSeconds) {
+    _run.TryRunUntil([&] { return Look(); }, seconds);
+  }
+  void Until(const std::function<bool()>& condition, std::string_view what) {
+    _run.RunUntil([&] { return Look() || condition(); }, what);
+  }
+
+  /// Says so in the frame when it first happens, while the walk waits for something: for what comes of a shot.
+  void Watch(std::function<bool()> happened, std::string what) {
+    _watches.push_back({std::move(happened), std::move(what)});
+  }
 
   void Tap(std::string_view button) {
     Settle();
@@ -180,16 +189,26 @@ class Walker {
     Settle();
   }
 
+  /// Never stops a wait.
+  bool Look() {
+    for (auto& [happened, what] : _watches) {
+      if (!what.empty() && happened()) Say(std::exchange(what, {}));
+    }
+    return false;
+  }
+
   GameRun& _run;
   uint64_t _seed;
   std::vector<std::pair<int, std::string>> _moments;
   std::optional<WalkedTurns> _turns;
+  std::vector<std::pair<std::function<bool()>, std::string>> _watches;
 };
 
 /// The first boot, with its consent and settings, the tutorial and the first clear, and back to the title from the
 /// next-stage page.
 void FirstBoot(Walker& walk) {
   walk.Until([] { return GameRun::Find("Panel/Agree").has_value(); }, "the consent dialog");
+  walk.Say("the consent dialog after the splash");
   walk.Tap("Panel/Agree");
   walk.Tap("Panel/Submit");
   walk.Until(IsAtTitleScreen, "the title");
@@ -261,6 +280,8 @@ void Cages(Walker& walk) {
   };
   const auto cages = cagesLeft();
   const int bubbles = BubblesLeft();
+  walk.Watch([=] { return cagesLeft() < cages; }, "a cage breaks");
+  walk.Watch([=] { return BubblesLeft() < bubbles; }, "a bubble is taken");
   walk.PlayToClear();
   if (cagesLeft() == cages || BubblesLeft() == bubbles) throw Error("no cage was broken, or no bubble taken");
   walk.TapOverlay();
@@ -280,6 +301,7 @@ void Ending(Walker& walk) {
 /// A boot after the privacy policy has changed, which asks for consent again, to the next-stage page and back.
 void Reconsent(Walker& walk) {
   walk.Until([] { return GameRun::Find("Panel/Agree").has_value(); }, "the consent dialog");
+  walk.Say("the consent dialog after the splash");
   walk.Tap("Panel/Agree");
   walk.Tap("Panel/Submit");
   walk.Until(IsAtTitleScreen, "the title");

@@ -7,7 +7,7 @@
 // lines came when the script was recorded, the mouse and the end keep pace with the log (`PacedMouse`); with
 // FRAME_PROBE_TURNS describing a stage's turns (`StageTurns`), those that the stage no longer needs are left out.
 // Before its last line it prints how many of them were played (none without) and after which frame they ended (-1 if
-// they did not), as "frame-probe-turns".
+// they did not), as "frame-probe-turns". It films the frames that FRAME_PROBE_FILM_AT names (`FilmFrame`).
 
 #include <chrono>
 #include <cstdio>
@@ -23,6 +23,7 @@
 #include <dlfcn.h>
 #include <sys/stat.h>
 
+#include "frame_film.h"
 #include "paced_mouse.h"
 
 namespace {
@@ -135,12 +136,14 @@ int WorkMouse(int frame) {
 void SDL_GL_SwapWindow(SDL_Window* window) {
   static const auto swap = reinterpret_cast<decltype(&SDL_GL_SwapWindow)>(dlsym(RTLD_NEXT, "SDL_GL_SwapWindow"));
   static Frames frames;
+  static int lag = 0;
 
+  Bench::FilmFrame(window, frames.presented + 1 - lag);
   swap(window);
   // Off screen nothing holds the driver back from queueing frames, which would count as the program's memory and
   // hide the time that drawing takes.
   glFinish();
   frames.Present();
-  const int lag = WorkMouse(frames.presented);
+  lag = WorkMouse(frames.presented);
   if (int due = 0; Variable("FRAME_PROBE_FRAMES") >> due && frames.presented >= due + lag) Report(frames);
 }
