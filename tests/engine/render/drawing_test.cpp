@@ -335,6 +335,38 @@ TEST_F(DrawingTest, APictureForLaterIsDrawnIntoTheCacheWithoutWaitingInMemoryAnd
   EXPECT_EQ(At({375, 400}), Green);
 }
 
+TEST_F(DrawingTest, APictureIsKeptAsTheAtlasHoldsItAndShowsTheSameWhenReadBack) {
+  Open();
+  const Testing::TemporaryFolder cacheFolder;
+  PictureCache::Current() = PictureCache(cacheFolder.Path());
+  WriteAsset("Veil.svg", R"(<svg width="800" height="800">
+    <rect width="800" height="800" fill="#ff0000" fill-opacity="0.5"/></svg>)");
+  SpriteRenderer& veil =
+      Spawn<SpriteRenderer>(R"({"position": [3.75, 6.67], "components": {"SpriteRenderer": {"sprite": "Veil"}}})");
+  Draw();
+  const Pixel drawn = At({375, 667});
+  ASSERT_THAT(drawn, IsAbout(Pixel{128, 0, 0}));
+
+  const std::filesystem::directory_iterator files(cacheFolder.Path());
+  ASSERT_EQ(std::distance(begin(files), end(files)), 1);
+  const std::string name = begin(std::filesystem::directory_iterator(cacheFolder.Path()))->path().filename().string();
+  const std::optional<Bitmap> kept = PictureCache::Current().Read(std::stoull(name, nullptr, 16));
+  ASSERT_TRUE(kept);
+  const AtlasRegion& region = veil.GetSprite()->Region(PixelsPerUnit, 1);
+  EXPECT_EQ(kept->size, region.size + 2) << "inside its border";
+  const Pixel middle = kept->At(kept->size.x / 2, kept->size.y / 2);
+  EXPECT_THAT(middle, IsAbout(Pixel{128, 0, 0})) << "premultiplied";
+  EXPECT_NEAR(middle.a, 128, 1);
+
+  // Its texture lets go of its pixels while it is hidden, and has them again from the cache.
+  veil.SetEnabled(false);
+  RunFrames(Atlas::UnusedFrames + 1);
+  ASSERT_FALSE(region.texture->IsOnDevice());
+  veil.SetEnabled(true);
+  Draw();
+  EXPECT_EQ(At({375, 667}), drawn);
+}
+
 TEST_F(DrawingTest, WhatWasPreparedForAnObjectThatHasGoneIsNoLongerMade) {
   Open();
   const Testing::TemporaryFolder cacheFolder;
