@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/clip_player.h"
+#include "engine/animation/sprite_animator.h"
 #include "engine/assets/assets.h"
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
@@ -365,6 +366,33 @@ TEST_F(DrawingTest, APictureIsKeptAsTheAtlasHoldsItAndShowsTheSameWhenReadBack) 
   veil.SetEnabled(true);
   Draw();
   EXPECT_EQ(At({375, 667}), drawn);
+}
+
+TEST_F(DrawingTest, TheFramesThatAnAnimatorWillShowAreDrawnAheadForLaterWithItsRenderer) {
+  Open();
+  const Testing::TemporaryFolder cacheFolder;
+  PictureCache::Current() = PictureCache(cacheFolder.Path());
+  WriteAsset("Square.svg", R"(<svg width="100" height="100"><rect width="100" height="100" fill="#00ff00"/></svg>)");
+  SpriteRenderer& walker = Spawn<SpriteRenderer>(R"({"position": [1, 1], "components": {
+    "SpriteRenderer": {"sprite": "Disc"},
+    "SpriteAnimator": {"state": "Still", "states": {"Still": {"frames": ["Disc"]}, "Walk": {"frames": ["Square"]}}}}})");
+  walker.Owner().SetActive(false);
+  Draw();
+
+  Graphics::Prepare(walker.Owner());
+  ASSERT_TRUE(RunUntilThreaded([] { return !Graphics::IsPreparing(); }, 5));
+  // What is drawn ahead is drawn in turn, so once this has run, so has what was to be drawn ahead before it.
+  std::promise<void> drawnAhead;
+  Rasteriser::Current().DrawAhead({-5, 1}, [&] { drawnAhead.set_value(); });
+  drawnAhead.get_future().wait();
+  const std::filesystem::directory_iterator files(cacheFolder.Path());
+  EXPECT_EQ(std::distance(begin(files), end(files)), 2) << "the frame shown, and the one to come";
+  EXPECT_EQ(Atlas::Current().TextureCount(), 0) << "only the frame shown waits in memory";
+
+  walker.Owner().SetActive(true);
+  walker.Owner().GetComponent<SpriteAnimator>()->Play("Walk");
+  Draw();
+  EXPECT_EQ(At({100, 100}), Green);
 }
 
 TEST_F(DrawingTest, WhatWasPreparedForAnObjectThatHasGoneIsNoLongerMade) {
