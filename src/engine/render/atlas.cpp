@@ -46,10 +46,8 @@ void Atlas::BeginFrame(PixelSize viewport, AtlasDevice& device) {
     *this = Atlas(viewport, _generation + 1);
     return;
   }
-  for (const auto& [texture, keptUntil] : _ownTextures) {
-    const bool isWaitingToBeShown =
-        keptUntil > Clock::FrameCount() && texture->LastDrawn() < keptUntil - PreparedFrames;
-    if (!isWaitingToBeShown) texture->UnloadIfUnused(Clock::FrameCount() - UnusedFrames);
+  for (const OwnTexture& own : _ownTextures) {
+    if (!own.IsWaitingToBeShown()) own.texture->UnloadIfUnused(Clock::FrameCount() - UnusedFrames);
   }
   const auto isExpired = [](const auto& preparing) { return preparing.second.keptUntil < Clock::FrameCount(); };
   if (std::erase_if(_preparing, isExpired) > 0) _isRoomToCheck = true;
@@ -201,11 +199,28 @@ void Atlas::DrawAhead(Key key, std::function<void()> work) {
   Rasteriser::Current().DrawAhead(key, std::move(work));
 }
 
-bool Atlas::IsPreparing(Key key) const { return _preparing.contains(key) || Rasteriser::Current().IsToDrawAhead(key); }
+bool Atlas::OwnTexture::IsWaitingToBeShown() const {
+  return keptUntil > Clock::FrameCount() && texture->LastDrawn() < keptUntil - PreparedFrames;
+}
+
+bool Atlas::IsPreparing(Key key) const {
+  if (_preparing.contains(key) || Rasteriser::Current().IsToDrawAhead(key)) return true;
+  const auto found = _entries.find(key);
+  return found != _entries.end() && std::ranges::any_of(_ownTextures, [&](const OwnTexture& own) {
+           return own.texture == found->second.region.texture && own.IsWaitingToBeShown();
+         });
+}
 
 void Atlas::Withdraw(Key key) {
   if (_preparing.erase(key) > 0) _isRoomToCheck = true;
   Rasteriser::Current().Withdraw(key);
+  // One with a texture of its own lets go of its pixels soon, and leaves at a refill.
+  const auto found = _entries.find(key);
+  OwnTexture* own = found == _entries.end() ? nullptr : OwnTextureOf(found->second.region.texture);
+  if (own && own->IsWaitingToBeShown()) {
+    own->keptUntil = 0;
+    found->second.usedAt = Clock::FrameCount();
+  }
 }
 
 void Atlas::AddPrepared(AtlasDevice& device) {

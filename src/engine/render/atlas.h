@@ -87,7 +87,8 @@ class Atlas {
   std::vector<Key> TakePreparedKeys() { return std::exchange(_preparedKeys, {}); }
   /// Whether the image is being made ahead, or is made and waits for its first use, or is still to be drawn ahead.
   bool IsPreparing(Key key) const;
-  /// Drops the image that is being made or drawn ahead, or waits for its first use, as it will not be shown after all.
+  /// Drops the image that is being made or drawn ahead, or waits for its first use, as it will not be shown after all;
+  /// one with a texture of its own that waits lets go of its pixels as if it had not been prepared.
   void Withdraw(Key key);
   /// A region that is white all over.
   AtlasRegion White();
@@ -126,6 +127,8 @@ class Atlas {
     Texture* texture;
     /// For an image that was prepared, until when its pixels are kept while it waits to be drawn for the first time.
     int64_t keptUntil = 0;
+
+    bool IsWaitingToBeShown() const;
   };
   enum class RefillStep { None, Due, LookingAgain };
 

@@ -432,6 +432,29 @@ TEST_F(DrawingTest, WhatWasPreparedForAnObjectThatHasGoneIsNoLongerMade) {
   EXPECT_EQ(At({10, 10}), White) << "what is still to be shown was prepared";
 }
 
+TEST_F(DrawingTest, WhatWasPreparedForAnObjectThatWillNotBeShownIsLetGoOfUnlessAnotherNeedsIt) {
+  Open();
+  SpriteRenderer& backdrop = SpawnBackdrop();
+  SpriteRenderer& again = Spawn<SpriteRenderer>(R"({"components": {"SpriteRenderer": {"sprite": "Backdrop"}}})");
+  for (SpriteRenderer* hidden : {&backdrop, &again}) hidden->Owner().SetActive(false);
+  Draw();
+  Graphics::Prepare(backdrop.Owner());
+  Graphics::Prepare(again.Owner());
+  ASSERT_TRUE(RunUntilThreaded([] { return !Graphics::IsPreparing(); }, 5));
+  const Texture& texture = *backdrop.GetSprite()->Region(PixelsPerUnit, 1).texture;
+  ASSERT_TRUE(texture.IsOnDevice());
+
+  Graphics::Withdraw(backdrop.Owner());
+  RunFrames(2 * Atlas::UnusedFrames);
+  EXPECT_TRUE(texture.IsOnDevice()) << "the other object may still show it";
+  Graphics::Withdraw(again.Owner());
+  RunFrames(2);
+  EXPECT_FALSE(texture.IsOnDevice()) << "a texture of its own lets go of its pixels as if it had not been prepared";
+  backdrop.Owner().SetActive(true);
+  Draw();
+  EXPECT_EQ(At({375, 1000}), Red) << "and has them again when it is shown after all";
+}
+
 TEST_F(DrawingTest, AClipHasThePicturesOfWhatItShowsDrawnAhead) {
   Open();
   SpriteRenderer& backdrop = SpawnBackdrop();
