@@ -178,7 +178,12 @@ void Prepare(SceneObject& part, PrepareFor use) {
 }
 
 void Withdraw(const SceneObject& part) {
-  WithdrawBatches(ProcessState<Frame>(), [&](const Handle<SceneObject>& prepared) { return prepared.Get() == &part; });
+  WithdrawBatches(ProcessState<Frame>(), [&](const Handle<SceneObject>& prepared) {
+    for (const SceneObject* object = prepared.Get(); object; object = object->Parent().Get()) {
+      if (object == &part) return true;
+    }
+    return false;
+  });
 }
 
 bool IsPreparing() {

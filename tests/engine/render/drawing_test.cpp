@@ -432,9 +432,11 @@ TEST_F(DrawingTest, WhatWasPreparedForAnObjectThatHasGoneIsNoLongerMade) {
   EXPECT_EQ(At({10, 10}), White) << "what is still to be shown was prepared";
 }
 
-TEST_F(DrawingTest, WhatWasPreparedForAnObjectThatWillNotBeShownIsLetGoOfUnlessAnotherNeedsIt) {
+TEST_F(DrawingTest, WhatWasPreparedForWhatWillNotBeShownIsLetGoOfUnlessAnotherNeedsIt) {
   Open();
+  SceneObject& panel = Spawn(R"({"name": "Panel"})");
   SpriteRenderer& backdrop = SpawnBackdrop();
+  backdrop.GetTransform().SetParent(&panel.GetTransform());
   SpriteRenderer& again = Spawn<SpriteRenderer>(R"({"components": {"SpriteRenderer": {"sprite": "Backdrop"}}})");
   for (SpriteRenderer* hidden : {&backdrop, &again}) hidden->Owner().SetActive(false);
   Draw();
@@ -444,7 +446,7 @@ TEST_F(DrawingTest, WhatWasPreparedForAnObjectThatWillNotBeShownIsLetGoOfUnlessA
   const Texture& texture = *backdrop.GetSprite()->Region(PixelsPerUnit, 1).texture;
   ASSERT_TRUE(texture.IsOnDevice());
 
-  Graphics::Withdraw(backdrop.Owner());
+  Graphics::Withdraw(panel);
   RunFrames(2 * Atlas::UnusedFrames);
   EXPECT_TRUE(texture.IsOnDevice()) << "the other object may still show it";
   Graphics::Withdraw(again.Owner());

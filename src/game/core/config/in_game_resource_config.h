@@ -41,6 +41,8 @@ class InGameResourceConfig final : public Config<InGameResourceConfig> {
   TemplateRef<Explosion> explode;
   TemplateRef<Vfx> hitBallEffect;
   TemplateRef<Vfx> breakCageEffect;
+  /// The boot scene's title, whose pictures are made before play returns to it.
+  TemplateRef<> titleScreenTemplate;
 
   const TemplateRef<Brackle::HpViewer>& HpViewer() const { return hpViewer; }
   const TemplateRef<Shot>& Bomb() const { return bomb; }
