@@ -5,6 +5,7 @@
 
 #include "app/ui/ks_ui_system.h"
 #include "app/util/ks_scene_object_util.h"
+#include "engine/assets/assets.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
 #include "engine/tasks/waits.h"
@@ -241,10 +242,11 @@ Task<PhaseId> InGame::GameOverPhase() {
 
 Task<> InGame::ReturnToTitle() {
   // The title's pictures are made while this screen stays up, and are ready for the title when it comes.
-  if (const auto& title = _context.GetConfig<InGameResourceConfig>()->titleScreenTemplate) {
+  const std::string& path = _context.GetConfig<InGameResourceConfig>()->titleScreenTemplate;
+  if (const Handle<Template> title = path.empty() ? nullptr : Assets::Load<Template>(path)) {
     const auto release = DisposeOnExit(Require(UI::KsUI::TouchGuard()).Guard());
-    const Handle<SceneObject> ahead =
-        &Core::KsSceneObjectUtil::Instantiate(title.Root(), ResourceHelper::Parent(_context.Canvas()).transform, false);
+    const Handle<SceneObject> ahead = &Core::KsSceneObjectUtil::Instantiate(
+        title->Root(), ResourceHelper::Parent(_context.Canvas()).transform, false);
     Graphics::Prepare(*ahead);
     co_await WaitForPreparedPictures();
     if (ahead) Destroy(*ahead);
