@@ -28,6 +28,14 @@ void SpriteAnimator::Play(std::string_view name, std::optional<float> normalized
   _normalizedTime = normalizedTime.value_or(0);
 }
 
+void SpriteAnimator::ForEachFrame(const std::function<void(const Sprite&)>& visit) const {
+  for (const auto& [name, state] : _states) {
+    for (const Handle<Sprite>& frame : state.frames) {
+      if (frame) visit(*frame);
+    }
+  }
+}
+
 void SpriteAnimator::OnActivated() {
   _renderer = Owner().GetComponent<SpriteRenderer>();
   ActiveList<SpriteAnimator>::Add(*this);

@@ -9,7 +9,7 @@
 namespace Engine {
 
 /// Flips the sprite of the renderer on its object through the frames of named states. Disabled, it holds its place.
-class SpriteAnimator final : public Component {
+class SpriteAnimator final : public Component, public SpriteFrames {
  public:
   struct State {
     std::vector<Handle<Sprite>> frames;
@@ -34,6 +34,8 @@ class SpriteAnimator final : public Component {
 
   /// The state that is playing goes on, unless a time is given. An unknown name changes nothing.
   void Play(std::string_view name, std::optional<float> normalizedTime = std::nullopt);
+
+  void ForEachFrame(const std::function<void(const Sprite&)>& visit) const override;
 
  private:
   void OnActivated() override;

@@ -13,11 +13,19 @@
 #include "engine/render/rasteriser.h"
 
 namespace Engine {
-namespace {
 
-/// The image with its alpha premultiplied, inside a border that repeats its edge, so that filtering never reaches a
-/// neighbour.
-Bitmap PrepareForPage(const Bitmap& bitmap) {
+Atlas::Atlas(PixelSize viewport, uint32_t generation)
+    : _viewport(viewport), _filledSince(Clock::FrameCount()), _generation(generation) {
+  // The height is rounded up to a quarter of the width.
+  const int side = viewport.y > 1000 ? 2048 : 1024;
+  const int64_t twoScreens = 2 * int64_t{viewport.x} * viewport.y;
+  const int step = side / 4;
+  _pageSize = {side, std::clamp(static_cast<int>((twoScreens / side + step - 1) / step * step), step, side)};
+}
+
+Atlas& Atlas::Current() { return ProcessState<Atlas>(); }
+
+Bitmap Atlas::ForPage(const Bitmap& bitmap) {
   Bitmap padded(bitmap.size + 2);
   if (bitmap.pixels.empty()) return padded;
   Pixel* to = padded.pixels.data();
@@ -32,29 +40,14 @@ Bitmap PrepareForPage(const Bitmap& bitmap) {
   return padded;
 }
 
-}  // namespace
-
-Atlas::Atlas(PixelSize viewport, uint32_t generation)
-    : _viewport(viewport), _filledSince(Clock::FrameCount()), _generation(generation) {
-  // The height is rounded up to a quarter of the width.
-  const int side = viewport.y > 1000 ? 2048 : 1024;
-  const int64_t twoScreens = 2 * int64_t{viewport.x} * viewport.y;
-  const int step = side / 4;
-  _pageSize = {side, std::clamp(static_cast<int>((twoScreens / side + step - 1) / step * step), step, side)};
-}
-
-Atlas& Atlas::Current() { return ProcessState<Atlas>(); }
-
 void Atlas::BeginFrame(PixelSize viewport, AtlasDevice& device) {
   if (viewport != _viewport) {
     Rasteriser::Current().Clear();
     *this = Atlas(viewport, _generation + 1);
     return;
   }
-  for (const auto& [texture, keptUntil] : _ownTextures) {
-    const bool isWaitingToBeShown =
-        keptUntil > Clock::FrameCount() && texture->LastDrawn() < keptUntil - PreparedFrames;
-    if (!isWaitingToBeShown) texture->UnloadIfUnused(Clock::FrameCount() - UnusedFrames);
+  for (const OwnTexture& own : _ownTextures) {
+    if (!own.IsWaitingToBeShown()) own.texture->UnloadIfUnused(Clock::FrameCount() - UnusedFrames);
   }
   const auto isExpired = [](const auto& preparing) { return preparing.second.keptUntil < Clock::FrameCount(); };
   if (std::erase_if(_preparing, isExpired) > 0) _isRoomToCheck = true;
@@ -144,14 +137,14 @@ const AtlasRegion* Atlas::Find(Key key) {
 
 const AtlasRegion& Atlas::Add(Key key, const Bitmap& bitmap) {
   _preparing.erase(key);
-  return AddPadded(key, PrepareForPage(bitmap));
+  return AddPadded(key, ForPage(bitmap));
 }
 
 const AtlasRegion& Atlas::Add(Key key, const std::function<Bitmap()>& draw) {
   std::optional<Bitmap> padded;
   if (auto preparing = _preparing.extract(key)) padded = std::move(preparing.mapped().padded);
   if (!padded) padded = Rasteriser::Current().Take(key);
-  return AddPadded(key, padded ? std::move(*padded) : PrepareForPage(draw()), &draw);
+  return AddPadded(key, padded ? std::move(*padded) : draw(), &draw);
 }
 
 const AtlasRegion& Atlas::AddPadded(Key key, Bitmap padded, const std::function<Bitmap()>* draw) {
@@ -161,7 +154,7 @@ const AtlasRegion& Atlas::AddPadded(Key key, Bitmap padded, const std::function<
   if (draw && OwnTextureOf(texture)) {
     texture->SetRedraw([draw = *draw, extent = texture->Size()] {
       Bitmap again = draw();
-      return again.size + 2 == extent ? PrepareForPage(again) : Bitmap(extent);
+      return again.size == extent ? std::move(again) : Bitmap(extent);
     });
   }
   return SetRegion(key, *texture, origin, size).region;
@@ -198,7 +191,7 @@ void Atlas::Prepare(Key key, std::function<Bitmap()> work, std::function<Bitmap(
     _refill = std::max(_refill, RefillStep::Due);
   }
   _preparing.emplace(key, Preparing{std::move(draw), std::nullopt, Clock::FrameCount() + PreparedFrames});
-  Rasteriser::Current().Request(key, [work = std::move(work)] { return PrepareForPage(work()); });
+  Rasteriser::Current().Request(key, std::move(work));
 }
 
 void Atlas::DrawAhead(Key key, std::function<void()> work) {
@@ -206,11 +199,28 @@ void Atlas::DrawAhead(Key key, std::function<void()> work) {
   Rasteriser::Current().DrawAhead(key, std::move(work));
 }
 
-bool Atlas::IsPreparing(Key key) const { return _preparing.contains(key) || Rasteriser::Current().IsToDrawAhead(key); }
+bool Atlas::OwnTexture::IsWaitingToBeShown() const {
+  return keptUntil > Clock::FrameCount() && texture->LastDrawn() < keptUntil - PreparedFrames;
+}
+
+bool Atlas::IsPreparing(Key key) const {
+  if (_preparing.contains(key) || Rasteriser::Current().IsToDrawAhead(key)) return true;
+  const auto found = _entries.find(key);
+  return found != _entries.end() && std::ranges::any_of(_ownTextures, [&](const OwnTexture& own) {
+           return own.texture == found->second.region.texture && own.IsWaitingToBeShown();
+         });
+}
 
 void Atlas::Withdraw(Key key) {
   if (_preparing.erase(key) > 0) _isRoomToCheck = true;
   Rasteriser::Current().Withdraw(key);
+  // One with a texture of its own lets go of its pixels soon, and leaves at a refill.
+  const auto found = _entries.find(key);
+  OwnTexture* own = found == _entries.end() ? nullptr : OwnTextureOf(found->second.region.texture);
+  if (own && own->IsWaitingToBeShown()) {
+    own->keptUntil = 0;
+    found->second.usedAt = Clock::FrameCount();
+  }
 }
 
 void Atlas::AddPrepared(AtlasDevice& device) {

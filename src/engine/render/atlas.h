@@ -60,20 +60,25 @@ class Atlas {
 
   static Atlas& Current();
 
+  /// The image as the atlas holds it: its alpha premultiplied, inside a border that repeats its edge, so that filtering
+  /// never reaches a neighbour.
+  static Bitmap ForPage(const Bitmap& bitmap);
+
   void BeginFrame(PixelSize viewport, AtlasDevice& device);
   uint32_t Generation() const { return _generation; }
 
   const AtlasRegion* Find(Key key);
   const AtlasRegion& Add(Key key, const Bitmap& bitmap);
-  /// The same for an image that `draw` can make again, once it has been let go of. One that was prepared is taken as it
-  /// was made, or from the rasteriser, which finishes it first, here if it has not begun it.
+  /// The same for an image that `draw` makes as `ForPage` does, and can make again once it has been let go of. One
+  /// that was prepared is taken as it was made, or from the rasteriser, which finishes it first, here if it has not
+  /// begun it.
   const AtlasRegion& Add(Key key, const std::function<Bitmap()>& draw);
   /// Has the rasteriser's thread make the image with `work` ahead of its first use, unless it is on its way, or here
   /// already, where it is then kept for that use; a texture of its own that has let go of its pixels has them made
-  /// again. An image with a texture of its own is added once it is made. One for the pages waits in memory, and is put
-  /// on them by its first use, as if drawn then; the storage of a page that it will open is made ready on the device.
-  /// `draw` is as for `Add`. Pages that have been filling for a while are refilled first, so that the images of screens
-  /// gone by make room for it.
+  /// again. `work` makes it as `ForPage` does, and `draw` is as for `Add`. An image with a texture of its own is added
+  /// once it is made. One for the pages waits in memory, and is put on them by its first use, as if drawn then; the
+  /// storage of a page that it will open is made ready on the device. Pages that have been filling for a while are
+  /// refilled first, so that the images of screens gone by make room for it.
   void Prepare(Key key, std::function<Bitmap()> work, std::function<Bitmap()> draw);
   /// Has the rasteriser's thread run `work`, which draws the image into the picture cache, once what is prepared is
   /// made.
@@ -82,7 +87,8 @@ class Atlas {
   std::vector<Key> TakePreparedKeys() { return std::exchange(_preparedKeys, {}); }
   /// Whether the image is being made ahead, or is made and waits for its first use, or is still to be drawn ahead.
   bool IsPreparing(Key key) const;
-  /// Drops the image that is being made or drawn ahead, or waits for its first use, as it will not be shown after all.
+  /// Drops the image that is being made or drawn ahead, or waits for its first use, as it will not be shown after all;
+  /// one with a texture of its own that waits lets go of its pixels as if it had not been prepared.
   void Withdraw(Key key);
   /// A region that is white all over.
   AtlasRegion White();
@@ -121,6 +127,8 @@ class Atlas {
     Texture* texture;
     /// For an image that was prepared, until when its pixels are kept while it waits to be drawn for the first time.
     int64_t keptUntil = 0;
+
+    bool IsWaitingToBeShown() const;
   };
   enum class RefillStep { None, Due, LookingAgain };
 
@@ -129,7 +137,7 @@ class Atlas {
   /// For an image of that size inside its border at `origin`.
   Entry& SetRegion(Key key, Texture& texture, PixelSize origin, PixelSize size);
   void LookedFor(Entry& entry);
-  /// For an image inside its border, whose alpha is premultiplied. `draw` makes it again, without the border.
+  /// For an image as `ForPage` makes it, and as `draw` makes it again.
   const AtlasRegion& AddPadded(Key key, Bitmap padded, const std::function<Bitmap()>* draw = nullptr);
   /// Adds what the rasteriser has made.
   void AddPrepared(AtlasDevice& device);

@@ -1,6 +1,7 @@
 #include "engine/render/graphics.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include <glm/ext/matrix_clip_space.hpp>
@@ -78,6 +79,23 @@ void CollectLabels(Frame& frame, DrawList& list) {
   list.Add(quads);
 }
 
+/// Withdraws what was prepared in the batches that `isLeft` picks, unless a batch that stays still needs it.
+void WithdrawBatches(Frame& frame, const std::function<bool(const Handle<SceneObject>&)>& isLeft) {
+  const auto left = std::ranges::partition(frame.prepared, [&](const auto& batch) { return !isLeft(batch.first); });
+  if (left.empty()) return;
+  std::set<Atlas::Key> needed;
+  for (auto batch = frame.prepared.begin(); batch != left.begin(); ++batch) {
+    needed.insert(batch->second.begin(), batch->second.end());
+  }
+  Atlas& atlas = Atlas::Current();
+  for (const auto& batch : left) {
+    for (const Atlas::Key key : batch.second) {
+      if (!needed.contains(key)) atlas.Withdraw(key);
+    }
+  }
+  frame.prepared.erase(left.begin(), left.end());
+}
+
 /// What was prepared for objects that have gone will not be shown, and stops being made unless another still needs it,
 /// so that the thread turns to what is.
 void WithdrawWhatIsGone(Frame& frame) {
@@ -85,18 +103,7 @@ void WithdrawWhatIsGone(Frame& frame) {
   std::erase_if(frame.prepared, [&](const auto& batch) {
     return std::ranges::none_of(batch.second, [&](Atlas::Key key) { return atlas.IsPreparing(key); });
   });
-  const auto gone = std::ranges::partition(frame.prepared, [](const auto& batch) { return bool(batch.first); });
-  if (gone.empty()) return;
-  std::set<Atlas::Key> needed;
-  for (auto batch = frame.prepared.begin(); batch != gone.begin(); ++batch) {
-    needed.insert(batch->second.begin(), batch->second.end());
-  }
-  for (const auto& batch : gone) {
-    for (const Atlas::Key key : batch.second) {
-      if (!needed.contains(key)) atlas.Withdraw(key);
-    }
-  }
-  frame.prepared.erase(gone.begin(), gone.end());
+  WithdrawBatches(frame, [](const Handle<SceneObject>& part) { return !part; });
 }
 
 void Draw(Frame& frame, const Viewport& viewport) {
@@ -168,6 +175,15 @@ void Prepare(SceneObject& part, PrepareFor use) {
   if (std::vector<Atlas::Key> keys = atlas.TakePreparedKeys(); !keys.empty()) {
     frame.prepared.emplace_back(&part, std::move(keys));
   }
+}
+
+void Withdraw(const SceneObject& part) {
+  WithdrawBatches(ProcessState<Frame>(), [&](const Handle<SceneObject>& prepared) {
+    for (const SceneObject* object = prepared.Get(); object; object = object->Parent().Get()) {
+      if (object == &part) return true;
+    }
+    return false;
+  });
 }
 
 bool IsPreparing() {

@@ -27,6 +27,10 @@ int LateShaderCompileCount();
 /// those below it. Before the first frame, that waits until it has been drawn.
 void Prepare(SceneObject& part, PrepareFor use = PrepareFor::Next);
 
+/// Drops what `Prepare` has had made ahead for the object, or for those below it, and is not shown yet, as it will not
+/// be shown after all; what was prepared for another object too stays.
+void Withdraw(const SceneObject& part);
+
 /// Whether pictures that `Prepare` has asked for are still being made, or are made and not yet taken in, which happens
 /// as frames are drawn. While frames are not drawn, none is.
 bool IsPreparing();

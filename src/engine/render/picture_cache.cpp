@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <span>
 #include <vector>
 
 #include <fmt/core.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include "engine/core/process_state.h"
 
@@ -19,26 +19,39 @@ namespace Engine {
 namespace {
 
 /// Changes whenever the form of the files, or the drawing of pictures, does.
-constexpr std::array<char, 8> Magic{'B', 'R', 'K', 'P', 'I', 'C', '0', '1'};
+constexpr std::array<char, 8> Magic{'B', 'R', 'K', 'P', 'I', 'C', '0', '2'};
 
 struct Header {
   std::array<char, 8> magic = Magic;
   uint64_t name = 0;
   int32_t width = 0;
   int32_t height = 0;
-  uint32_t checksum = 0;
-  uint32_t reserved = 0;
+  uint64_t checksum = 0;
 };
 
-uint32_t ChecksumOf(const Bitmap& bitmap) {
-  const auto* bytes = reinterpret_cast<const Bytef*>(bitmap.pixels.data());
-  uLong sum = adler32(0, nullptr, 0);
-  // zlib counts in 32 bits.
-  constexpr size_t Chunk = size_t{1} << 30;
-  for (size_t done = 0, size = bitmap.pixels.size() * sizeof(Pixel); done < size; done += Chunk) {
-    sum = adler32(sum, bytes + done, static_cast<uInt>(std::min(Chunk, size - done)));
+/// Changes with any change to the pixels, and keeps up with reading them: a picture of a phone's screen is read while a
+/// frame waits for it. Each step of a lane is invertible, so a word that differs leaves its lane different.
+uint64_t ChecksumOf(const Bitmap& bitmap) {
+  constexpr uint64_t Odd = 0x9e3779b97f4a7c15;
+  std::array<uint64_t, 4> lanes{1, 2, 3, 4};
+  static_assert(sizeof(Pixel) * 2 == sizeof(uint64_t));
+  const std::span<const Pixel> pixels(bitmap.pixels);
+  size_t next = 0;
+  for (; next + 8 <= pixels.size(); next += 8) {
+    for (size_t lane = 0; lane < lanes.size(); ++lane) {
+      uint64_t word = 0;
+      std::memcpy(&word, &pixels[next + 2 * lane], sizeof word);
+      lanes[lane] = (lanes[lane] ^ word) * Odd;
+    }
   }
-  return static_cast<uint32_t>(sum);
+  uint64_t sum = pixels.size();
+  for (; next < pixels.size(); ++next) {
+    uint32_t word = 0;
+    std::memcpy(&word, &pixels[next], sizeof word);
+    sum = (sum ^ word) * Odd;
+  }
+  for (const uint64_t lane : lanes) sum = (sum ^ lane) * Odd;
+  return sum;
 }
 
 using File = std::unique_ptr<FILE, decltype(&std::fclose)>;

@@ -46,13 +46,22 @@ Bitmap RasteriseSvg(std::string_view svg, std::string_view file, Vector2 size, f
   return bitmap;
 }
 
-/// That of the picture of the file with that hash at that scale, as this version of the SVG reader draws it, which is
-/// all that its pixels depend on.
-PictureCache::Name NameOf(uint64_t contentHash, float scale) {
+/// How a picture is kept.
+enum class Form : uint8_t {
+  /// As the reader drew it, for a texture.
+  Plain,
+  /// As the atlas holds it (`Atlas::ForPage`), so that reading it is all there is to do.
+  ForPage,
+};
+
+/// That of the picture of the file with that hash at that scale in that form, as this version of the SVG reader draws
+/// it, which is all that its pixels depend on.
+PictureCache::Name NameOf(uint64_t contentHash, float scale, Form form) {
   // The reader is linked in from its archive, so it is the version of its header.
   constexpr std::array reader{SDL_IMAGE_MAJOR_VERSION, SDL_IMAGE_MINOR_VERSION, SDL_IMAGE_PATCHLEVEL};
   const uint64_t drawnBy = PictureCache::Hash({reinterpret_cast<const char*>(&reader), sizeof reader}, contentHash);
-  return PictureCache::Hash({reinterpret_cast<const char*>(&scale), sizeof scale}, drawnBy);
+  const uint64_t drawn = PictureCache::Hash({reinterpret_cast<const char*>(&scale), sizeof scale}, drawnBy);
+  return PictureCache::Hash({reinterpret_cast<const char*>(&form), sizeof form}, drawn);
 }
 
 }  // namespace
@@ -76,7 +85,7 @@ Bitmap Sprite::Rasterise(float pixelsPerUnit) const { return RasteriseSvg(*_svg,
 std::string Sprite::File() const { return fmt::format("{}.svg", ResourcePath()); }
 
 Bitmap Sprite::Draw(float pixelsPerUnit) const {
-  return PictureCache::Current().ReadOrDraw(NameOf(_contentHash, pixelsPerUnit),
+  return PictureCache::Current().ReadOrDraw(NameOf(_contentHash, pixelsPerUnit, Form::Plain),
                                             [&] { return Rasterise(pixelsPerUnit); });
 }
 
@@ -86,32 +95,39 @@ std::pair<Atlas::Key, float> Sprite::ImageFor(float pixelsPerUnit, float zoom) c
   return {{InstanceId(), SaturatingCast<uint64_t>(std::round(_size.x * scale))}, scale};
 }
 
+Bitmap Sprite::DrawForPage(float scale) const {
+  return PictureCache::Current().ReadOrDraw(NameOf(_contentHash, scale, Form::ForPage),
+                                            [&] { return Atlas::ForPage(Rasterise(scale)); });
+}
+
+std::function<Bitmap()> Sprite::DrawForPageLater(float scale) const {
+  return
+      [sprite = Handle<const Sprite>(this), scale] { return sprite ? sprite->DrawForPage(scale) : Atlas::ForPage({}); };
+}
+
 const AtlasRegion& Sprite::Region(float pixelsPerUnit, float zoom) const {
   const auto [key, scale] = ImageFor(pixelsPerUnit, zoom);
   const AtlasRegion* known = Atlas::Current().Find(key);
   if (known) return *known;
-  return Atlas::Current().Add(
-      key, [sprite = Handle<const Sprite>(this), scale] { return sprite ? sprite->Draw(scale) : Bitmap(); });
+  return Atlas::Current().Add(key, DrawForPageLater(scale));
 }
 
 void Sprite::Prepare(float pixelsPerUnit, float zoom, PrepareFor use) const {
   const auto [key, scale] = ImageFor(pixelsPerUnit, zoom);
-  // The thread has a copy of the cache, which shares the folder's accounting.
+  // The thread has what it reads, and a copy of the cache, which shares the folder's accounting.
   const PictureCache& cache = PictureCache::Current();
-  const PictureCache::Name name = NameOf(_contentHash, scale);
-  if (use == PrepareFor::Later) {
-    if (!cache.IsKeeping()) return;
-    Atlas::Current().DrawAhead(key, [svg = _svg, file = File(), size = _size, scale, name, cache] {
-      if (!cache.Has(name)) cache.Write(name, RasteriseSvg(*svg, file, size, scale));
+  const PictureCache::Name name = NameOf(_contentHash, scale, Form::ForPage);
+  const auto draw = [svg = _svg, file = File(), size = _size, scale] {
+    return Atlas::ForPage(RasteriseSvg(*svg, file, size, scale));
+  };
+  if (use == PrepareFor::Next) {
+    Atlas::Current().Prepare(
+        key, [name, cache, draw] { return cache.ReadOrDraw(name, draw); }, DrawForPageLater(scale));
+  } else if (cache.IsKeeping()) {
+    Atlas::Current().DrawAhead(key, [name, cache, draw] {
+      if (!cache.Has(name)) cache.Write(name, draw());
     });
-    return;
   }
-  Atlas::Current().Prepare(
-      key,
-      [svg = _svg, file = File(), size = _size, scale, name, cache] {
-        return cache.ReadOrDraw(name, [&] { return RasteriseSvg(*svg, file, size, scale); });
-      },
-      [sprite = Handle<const Sprite>(this), scale] { return sprite ? sprite->Draw(scale) : Bitmap(); });
 }
 
 }  // namespace Engine

@@ -32,12 +32,17 @@ class Sprite final : public Asset {
   const AtlasRegion& Region(float pixelsPerUnit, float zoom) const;
   /// Has that image drawn on the rasteriser's thread, ahead of its first use.
   void Prepare(float pixelsPerUnit, float zoom, PrepareFor use = PrepareFor::Next) const;
-  /// The image at that scale, read from the picture cache if it is kept there, and else drawn and kept.
+  /// The image at that scale, for a texture, read from the picture cache if it is kept there, and else drawn and kept.
   Bitmap Draw(float pixelsPerUnit) const;
 
  private:
   /// The image's key in the atlas, and the scale at which it is drawn.
   std::pair<Atlas::Key, float> ImageFor(float pixelsPerUnit, float zoom) const;
+  /// The image at that scale as the atlas holds it, read from the picture cache if it is kept there, and else drawn and
+  /// kept.
+  Bitmap DrawForPage(float scale) const;
+  /// What does that while the sprite lasts.
+  std::function<Bitmap()> DrawForPageLater(float scale) const;
 
   void Load(std::string_view contents) override;
   /// For what is thrown about it.

@@ -25,7 +25,17 @@ void SpriteRenderer::Draw(DrawList& list) {
 }
 
 void SpriteRenderer::Prepare(const View& view, const SceneObject& /*part*/, PrepareFor use) const {
-  if (_sprite) _sprite->Prepare(view.pixelsPerUnit / Sprite::UnitsPerWorldUnit, Zoom(), use);
+  if (!_sprite) return;
+  const float pixelsPerUnit = view.pixelsPerUnit / Sprite::UnitsPerWorldUnit;
+  const float zoom = Zoom();
+  _sprite->Prepare(pixelsPerUnit, zoom, use);
+  for (const auto& component : Owner().Components()) {
+    if (const auto* frames = dynamic_cast<const SpriteFrames*>(component.get())) {
+      frames->ForEachFrame([&](const Sprite& frame) {
+        if (&frame != _sprite.Get()) frame.Prepare(pixelsPerUnit, zoom, PrepareFor::Later);
+      });
+    }
+  }
 }
 
 float SpriteRenderer::Zoom() const {

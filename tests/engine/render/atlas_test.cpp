@@ -162,7 +162,8 @@ TEST_F(AtlasTest, ARefillPutsImagesWhereTheyWouldLieHadItsFrameDrawnThemAnew) {
 
 TEST_F(AtlasTest, APreparedImageForThePagesWaitsToBePlacedByItsFirstUse) {
   const PixelSize sizes[] = {{300, 100}, {100, 200}, {500, 50}};
-  for (uint64_t i = 0; i < 3; ++i) atlas.Prepare({5, i}, [size = sizes[i]] { return Bitmap(size); }, {});
+  for (uint64_t i = 0; i < 3; ++i)
+    atlas.Prepare({5, i}, [size = sizes[i]] { return Atlas::ForPage(Bitmap(size)); }, {});
   ASSERT_TRUE(RunUntilPrepared());
   atlas.BeginFrame(Window, device);
   EXPECT_EQ(atlas.TextureCount(), 0) << "nothing is placed yet";
@@ -175,7 +176,7 @@ TEST_F(AtlasTest, APreparedImageForThePagesWaitsToBePlacedByItsFirstUse) {
     bool isDrawnHere = false;
     const AtlasRegion& region = atlas.Add({5, i}, [&] {
       isDrawnHere = true;
-      return Bitmap(sizes[i]);
+      return Atlas::ForPage(Bitmap(sizes[i]));
     });
     EXPECT_FALSE(isDrawnHere) << i;
     EXPECT_EQ(region.texture, readied) << i;
@@ -186,7 +187,7 @@ TEST_F(AtlasTest, APreparedImageForThePagesWaitsToBePlacedByItsFirstUse) {
 TEST_F(AtlasTest, NoPageIsMadeReadyForWaitingImagesThatFitThePages) {
   atlas.Add({1, 0}, Bitmap({10, 10}));
   const int64_t opened = Clock::FrameCount();
-  atlas.Prepare({5, 0}, [] { return Bitmap({300, 100}); }, {});
+  atlas.Prepare({5, 0}, [] { return Atlas::ForPage(Bitmap({300, 100})); }, {});
   ASSERT_TRUE(RunUntilPrepared());
   atlas.BeginFrame(Window, device);
   ASSERT_LT(Clock::FrameCount() - opened, Atlas::UnusedFrames) << "a page filling for a while would open no other";
@@ -196,7 +197,7 @@ TEST_F(AtlasTest, NoPageIsMadeReadyForWaitingImagesThatFitThePages) {
 
 TEST_F(AtlasTest, ARefillKeepsThePageMadeReadyForTheImagesWaitingToBeShown) {
   atlas.Add({1, 0}, Bitmap({10, 10}));
-  const auto row = [] { return Bitmap({1000, 190}); };
+  const auto row = [] { return Atlas::ForPage(Bitmap({1000, 190})); };
   for (uint64_t i = 0; i < 5; ++i) atlas.Prepare({5, i}, row, row);
   ASSERT_TRUE(RunUntilPrepared());
   atlas.BeginFrame(Window, device);
@@ -210,15 +211,15 @@ TEST_F(AtlasTest, ARefillKeepsThePageMadeReadyForTheImagesWaitingToBeShown) {
 }
 
 TEST_F(AtlasTest, AnImageWaitingForItsFirstUseOutlivesARefillButNotItsTime) {
-  const auto drawHere = [] { return Bitmap({10, 10}); };
+  const auto drawHere = [] { return Atlas::ForPage(Bitmap({10, 10})); };
   atlas.Add({1, 0}, Bitmap({10, 10}));
-  atlas.Prepare({5, 0}, [] { return Bitmap({7, 7}); }, drawHere);
+  atlas.Prepare({5, 0}, [] { return Atlas::ForPage(Bitmap({7, 7})); }, drawHere);
   ASSERT_TRUE(RunUntilPrepared());
   Refill();
   ASSERT_EQ(atlas.Find({11, 0}), nullptr) << "refilled";
   EXPECT_EQ(atlas.Add({5, 0}, drawHere).size, PixelSize(7, 7)) << "the prepared image";
 
-  atlas.Prepare({5, 1}, [] { return Bitmap({7, 7}); }, drawHere);
+  atlas.Prepare({5, 1}, [] { return Atlas::ForPage(Bitmap({7, 7})); }, drawHere);
   ASSERT_TRUE(RunUntilPrepared());
   RunFrames(Atlas::PreparedFrames + 1);
   atlas.BeginFrame(Window, device);
@@ -229,10 +230,10 @@ TEST_F(AtlasTest, APreparedImageWithATextureOfItsOwnIsAddedAheadAndKeptThroughAR
   bool isDrawnHere = false;
   const auto drawHere = [&] {
     isDrawnHere = true;
-    return Bitmap({10, 10});
+    return Atlas::ForPage(Bitmap({10, 10}));
   };
   atlas.Add({1, 0}, Bitmap({10, 10}));
-  atlas.Prepare({5, 0}, [] { return Bitmap({400, 400}); }, drawHere);
+  atlas.Prepare({5, 0}, [] { return Atlas::ForPage(Bitmap({400, 400})); }, drawHere);
   ASSERT_TRUE(RunUntilThreaded([&] {
     atlas.BeginFrame(Window, device);
     return atlas.TextureCount() == 2;
@@ -255,7 +256,7 @@ TEST_F(AtlasTest, AnImageThatIsHereWhenItIsPreparedIsKeptThroughARefillUntilItIs
   bool isDrawnAgain = false;
   const auto drawAgain = [&] {
     isDrawnAgain = true;
-    return Bitmap({100, 100});
+    return Atlas::ForPage(Bitmap({100, 100}));
   };
   atlas.Prepare({5, 0}, drawAgain, drawAgain);
   Refill();
@@ -267,8 +268,8 @@ TEST_F(AtlasTest, AnImageThatIsHereWhenItIsPreparedIsKeptThroughARefillUntilItIs
 }
 
 TEST_F(AtlasTest, AnImageAddedWhileItIsPreparedIsTakenFromTheRasteriser) {
-  const auto drawn = [] { return Bitmap({10, 10}); };
-  atlas.Prepare({5, 0}, [] { return Bitmap({7, 7}); }, drawn);
+  const auto drawn = [] { return Atlas::ForPage(Bitmap({10, 10})); };
+  atlas.Prepare({5, 0}, [] { return Atlas::ForPage(Bitmap({7, 7})); }, drawn);
   bool isDrawnHere = false;
   const AtlasRegion& region = atlas.Add({5, 0}, [&] {
     isDrawnHere = true;

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/clip_player.h"
+#include "engine/animation/sprite_animator.h"
 #include "engine/assets/assets.h"
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
@@ -335,6 +336,65 @@ TEST_F(DrawingTest, APictureForLaterIsDrawnIntoTheCacheWithoutWaitingInMemoryAnd
   EXPECT_EQ(At({375, 400}), Green);
 }
 
+TEST_F(DrawingTest, APictureIsKeptAsTheAtlasHoldsItAndShowsTheSameWhenReadBack) {
+  Open();
+  const Testing::TemporaryFolder cacheFolder;
+  PictureCache::Current() = PictureCache(cacheFolder.Path());
+  WriteAsset("Veil.svg", R"(<svg width="800" height="800">
+    <rect width="800" height="800" fill="#ff0000" fill-opacity="0.5"/></svg>)");
+  SpriteRenderer& veil =
+      Spawn<SpriteRenderer>(R"({"position": [3.75, 6.67], "components": {"SpriteRenderer": {"sprite": "Veil"}}})");
+  Draw();
+  const Pixel drawn = At({375, 667});
+  ASSERT_THAT(drawn, IsAbout(Pixel{128, 0, 0}));
+
+  const std::filesystem::directory_iterator files(cacheFolder.Path());
+  ASSERT_EQ(std::distance(begin(files), end(files)), 1);
+  const std::string name = begin(std::filesystem::directory_iterator(cacheFolder.Path()))->path().filename().string();
+  const std::optional<Bitmap> kept = PictureCache::Current().Read(std::stoull(name, nullptr, 16));
+  ASSERT_TRUE(kept);
+  const AtlasRegion& region = veil.GetSprite()->Region(PixelsPerUnit, 1);
+  EXPECT_EQ(kept->size, region.size + 2) << "inside its border";
+  const Pixel middle = kept->At(kept->size.x / 2, kept->size.y / 2);
+  EXPECT_THAT(middle, IsAbout(Pixel{128, 0, 0})) << "premultiplied";
+  EXPECT_NEAR(middle.a, 128, 1);
+
+  // Its texture lets go of its pixels while it is hidden, and has them again from the cache.
+  veil.SetEnabled(false);
+  RunFrames(Atlas::UnusedFrames + 1);
+  ASSERT_FALSE(region.texture->IsOnDevice());
+  veil.SetEnabled(true);
+  Draw();
+  EXPECT_EQ(At({375, 667}), drawn);
+}
+
+TEST_F(DrawingTest, TheFramesThatAnAnimatorWillShowAreDrawnAheadForLaterWithItsRenderer) {
+  Open();
+  const Testing::TemporaryFolder cacheFolder;
+  PictureCache::Current() = PictureCache(cacheFolder.Path());
+  WriteAsset("Square.svg", R"(<svg width="100" height="100"><rect width="100" height="100" fill="#00ff00"/></svg>)");
+  SpriteRenderer& walker = Spawn<SpriteRenderer>(R"({"position": [1, 1], "components": {
+    "SpriteRenderer": {"sprite": "Disc"},
+    "SpriteAnimator": {"state": "Still", "states": {"Still": {"frames": ["Disc"]}, "Walk": {"frames": ["Square"]}}}}})");
+  walker.Owner().SetActive(false);
+  Draw();
+
+  Graphics::Prepare(walker.Owner());
+  ASSERT_TRUE(RunUntilThreaded([] { return !Graphics::IsPreparing(); }, 5));
+  // What is drawn ahead is drawn in turn, so once this has run, so has what was to be drawn ahead before it.
+  std::promise<void> drawnAhead;
+  Rasteriser::Current().DrawAhead({-5, 1}, [&] { drawnAhead.set_value(); });
+  drawnAhead.get_future().wait();
+  const std::filesystem::directory_iterator files(cacheFolder.Path());
+  EXPECT_EQ(std::distance(begin(files), end(files)), 2) << "the frame shown, and the one to come";
+  EXPECT_EQ(Atlas::Current().TextureCount(), 0) << "only the frame shown waits in memory";
+
+  walker.Owner().SetActive(true);
+  walker.Owner().GetComponent<SpriteAnimator>()->Play("Walk");
+  Draw();
+  EXPECT_EQ(At({100, 100}), Green);
+}
+
 TEST_F(DrawingTest, WhatWasPreparedForAnObjectThatHasGoneIsNoLongerMade) {
   Open();
   const Testing::TemporaryFolder cacheFolder;
@@ -370,6 +430,31 @@ TEST_F(DrawingTest, WhatWasPreparedForAnObjectThatHasGoneIsNoLongerMade) {
   Draw();
   EXPECT_EQ(Atlas::Current().TextureCount(), 1);
   EXPECT_EQ(At({10, 10}), White) << "what is still to be shown was prepared";
+}
+
+TEST_F(DrawingTest, WhatWasPreparedForWhatWillNotBeShownIsLetGoOfUnlessAnotherNeedsIt) {
+  Open();
+  SceneObject& panel = Spawn(R"({"name": "Panel"})");
+  SpriteRenderer& backdrop = SpawnBackdrop();
+  backdrop.GetTransform().SetParent(&panel.GetTransform());
+  SpriteRenderer& again = Spawn<SpriteRenderer>(R"({"components": {"SpriteRenderer": {"sprite": "Backdrop"}}})");
+  for (SpriteRenderer* hidden : {&backdrop, &again}) hidden->Owner().SetActive(false);
+  Draw();
+  Graphics::Prepare(backdrop.Owner());
+  Graphics::Prepare(again.Owner());
+  ASSERT_TRUE(RunUntilThreaded([] { return !Graphics::IsPreparing(); }, 5));
+  const Texture& texture = *backdrop.GetSprite()->Region(PixelsPerUnit, 1).texture;
+  ASSERT_TRUE(texture.IsOnDevice());
+
+  Graphics::Withdraw(panel);
+  RunFrames(2 * Atlas::UnusedFrames);
+  EXPECT_TRUE(texture.IsOnDevice()) << "the other object may still show it";
+  Graphics::Withdraw(again.Owner());
+  RunFrames(2);
+  EXPECT_FALSE(texture.IsOnDevice()) << "a texture of its own lets go of its pixels as if it had not been prepared";
+  backdrop.Owner().SetActive(true);
+  Draw();
+  EXPECT_EQ(At({375, 1000}), Red) << "and has them again when it is shown after all";
 }
 
 TEST_F(DrawingTest, AClipHasThePicturesOfWhatItShowsDrawnAhead) {

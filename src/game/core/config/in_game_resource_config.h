@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/assets/template.h"
@@ -41,6 +42,9 @@ class InGameResourceConfig final : public Config<InGameResourceConfig> {
   TemplateRef<Explosion> explode;
   TemplateRef<Vfx> hitBallEffect;
   TemplateRef<Vfx> breakCageEffect;
+  /// The path of the boot scene's title, whose pictures are made before play returns to it. It is loaded only then,
+  /// as its types are the boot scene's.
+  std::string titleScreenTemplate;
 
   const TemplateRef<Brackle::HpViewer>& HpViewer() const { return hpViewer; }
   const TemplateRef<Shot>& Bomb() const { return bomb; }

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/ui/ks_ui_system.h"
+#include "app/util/ks_scene_object_util.h"
+#include "engine/assets/assets.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
 #include "engine/tasks/waits.h"
@@ -132,11 +135,18 @@ Task<PhaseId> InGame::PrepareStagePhase() {
 Task<PhaseId> InGame::NextStagePagePhase(CancellationToken token) {
   const Handle<NextStageUI> page = _context.GetBehaviour<NextStageUI>();
   // While the page waits, the pictures of the stage behind it are drawn.
-  PrepareGraphics(_context.World()->GetComponentInChildren<Stage>(Search::IncludeInactive)->Owner());
+  const Handle<SceneObject> stage = &_context.World()->GetComponentInChildren<Stage>(Search::IncludeInactive)->Owner();
+  PrepareGraphics(*stage);
   bool shouldStart = false;
-  const Subscription back = page->OnTouchBackButton().Subscribe([] { Scenes::Load(AppDef::Scene::Boot); });
+  bool shouldReturn = false;
+  const Subscription back = page->OnTouchBackButton().Subscribe([&shouldReturn] { shouldReturn = true; });
   const Subscription start = page->OnTouchStartButton().Subscribe([&shouldStart] { shouldStart = true; });
-  co_await WaitUntil([&shouldStart] { return shouldStart; }, token);
+  co_await WaitUntil([&] { return shouldStart || shouldReturn; }, token);
+  if (shouldReturn) {
+    if (stage) Graphics::Withdraw(*stage);
+    co_await ReturnToTitle();
+    co_return PhaseId::Empty;
+  }
 
   {
     const BatchModeController batch = _context.BatchMode();
@@ -209,7 +219,7 @@ Task<PhaseId> InGame::StageClearPhase() {
     co_await WhenAll(cutIn, _context.DispatchAsync(StageEndEvent::Create(StageEndType::Clear)));
     co_await hud->WaitTouchOverlay(_cancellation.Token());
     co_await _context.DispatchAsync(ClearStorageEvent::Create());
-    Scenes::Load(AppDef::Scene::Boot);
+    co_await ReturnToTitle();
     co_return PhaseId::Empty;
   }
 
@@ -228,6 +238,20 @@ Task<PhaseId> InGame::GameOverPhase() {
   co_await WhenAll(end, cutIn);
   co_await hud->WaitTouchOverlay(_cancellation.Token());
   co_return PrepareStagePhaseId;
+}
+
+Task<> InGame::ReturnToTitle() {
+  // The title's pictures are made while this screen stays up, and are ready for the title when it comes.
+  const std::string& path = _context.GetConfig<InGameResourceConfig>()->titleScreenTemplate;
+  if (const Handle<Template> title = path.empty() ? nullptr : Assets::Load<Template>(path)) {
+    const auto release = DisposeOnExit(Require(UI::KsUI::TouchGuard()).Guard());
+    const Handle<SceneObject> ahead = &Core::KsSceneObjectUtil::Instantiate(
+        title->Root(), ResourceHelper::Parent(_context.Canvas()).transform, false);
+    Graphics::Prepare(*ahead);
+    co_await WaitForPreparedPictures();
+    if (ahead) Destroy(*ahead);
+  }
+  Scenes::Load(AppDef::Scene::Boot);
 }
 
 void InGame::OnRetire() {

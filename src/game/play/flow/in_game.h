@@ -62,6 +62,8 @@ class InGame final : public Phase {
 
   /// Readies the cannon, and waits until a shot has been fired or there is no more reason to.
   Task<> TakeTurn();
+  /// Loads the boot scene, which shows the title in its first frame.
+  Task<> ReturnToTitle();
   void OnRetire();
 
   std::unique_ptr<PhaseStateMachine> _stateMachine;

@@ -233,7 +233,8 @@ void InGameUI::UpdateTimer(const GameContext& context) {
   const bool isAlertNear = isPlaying && stage->HasTimeLimit() && !stage->IsTimeUp() &&
                            stage->RemainSeconds() <= alertRemainSeconds + AlertLeadSeconds;
   if (!isAlertNear) {
-    _isAlertPrepared = false;
+    // A stage that ends before the alert shows leaves them unused.
+    if (std::exchange(_isAlertPrepared, false)) Graphics::Withdraw(*timeUpAlert);
   } else if (!std::exchange(_isAlertPrepared, true)) {
     Graphics::Prepare(*timeUpAlert);
   }
