@@ -1,4 +1,5 @@
 #include <fstream>
+#include <ranges>
 
 #include <fmt/core.h>
 #include <fmt/ranges.h>
@@ -194,14 +195,13 @@ void PeakMemory(benchmark::State& state) {
 }
 BENCHMARK(PeakMemory)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// The parts of the tour named in `TOUR_PARTS`, separated by commas, or else all.
+/// The parts named in `TOUR_PARTS`, separated by commas, or else all of the tour's. A name that the tour lacks is kept,
+/// and is then not walked.
 std::vector<std::string_view> PartsToWalk() {
-  std::vector<std::string_view> parts = TourParts();
   const char* names = std::getenv("TOUR_PARTS");
-  if (!names) return parts;
-  const std::string list = fmt::format(",{},", names);
-  std::erase_if(parts,
-                [&](std::string_view part) { return list.find(fmt::format(",{},", part)) == std::string::npos; });
+  if (!names) return TourParts();
+  std::vector<std::string_view> parts;
+  for (const auto name : std::string_view(names) | std::views::split(',')) parts.emplace_back(name.begin(), name.end());
   return parts;
 }
 
@@ -217,6 +217,7 @@ void LongestFrame(benchmark::State& state, PixelSize window, bool isOnFourCores)
   double longest = 0;
   int longCount = 0;
   int retries = 0;
+  int walked = 0;
   std::vector<std::string_view> notWalked;
   while (state.KeepRunning()) {
     // The pictures that the game keeps in the user's cache last from part to part, as they would for a player.
@@ -273,6 +274,7 @@ void LongestFrame(benchmark::State& state, PixelSize window, bool isOnFourCores)
         state.counters[fmt::format("{} long", part)] = run.longFrameCount;
         longest = std::max(longest, run.longestFrameSeconds * 1000);
         longCount += run.longFrameCount;
+        ++walked;
         break;
       }
     }
@@ -281,7 +283,8 @@ void LongestFrame(benchmark::State& state, PixelSize window, bool isOnFourCores)
   state.counters["long"] = longCount;
   state.counters["played again"] = retries;
   state.counters["limit ms"] = LimitMilliseconds;
-  Judge(state, longest <= LimitMilliseconds && notWalked.empty());
+  // A row that walked nothing has measured nothing.
+  Judge(state, longest <= LimitMilliseconds && notWalked.empty() && walked > 0);
   // What was measured of the other parts is worth reading, so the row is kept, but it cannot pass.
   if (!notWalked.empty()) state.SetLabel(fmt::format("NOT WALKED: {}", fmt::join(notWalked, ", ")));
 }
