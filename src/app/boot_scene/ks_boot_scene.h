@@ -19,6 +19,8 @@ class KsBootScene final : public Component {
   /// The splash and the consent check on the process's first boot, then the title until the player starts.
   Task<> Process(bool isFirstBoot);
 
+  const TemplateRef<UI::KsCommonTitleScreen>& TitleScreenTemplate() const { return titleScreenTemplate; }
+
  private:
   void OnFirstFrame() override;
   void OnDestroyed() override;

@@ -26,8 +26,10 @@ Handle<SceneObject> FindFirst(Search search, Predicate matches) {
 
 }  // namespace
 
+Handle<Template> TemplateOf(std::string_view name) { return Assets::Load<Template>(PathOf(name)); }
+
 void Load(std::string_view name) {
-  const auto scene = Assets::Load<Template>(PathOf(name));
+  const Handle<Template> scene = TemplateOf(name);
   if (!scene) throw AssetError(fmt::format("There is no scene \"{}\".", name));
   ProcessState<PendingLoad>() = {std::string(name), scene->Root().CopyDormant()};
 }

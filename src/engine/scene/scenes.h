@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/template.h"
 #include "engine/scene/scene.h"
 #include "engine/tasks/task.h"
 
@@ -13,6 +14,9 @@ namespace Engine::Scenes {
 /// Replaces the current scene, at the end of this frame, with the children of the template "Scenes/<name>". A scene
 /// that is missing or broken throws an `AssetError` here, and changes nothing.
 void Load(std::string_view name);
+
+/// The template that `Load` takes the scene from; null if there is none. Throws an `AssetError` if it is broken.
+Handle<Template> TemplateOf(std::string_view name);
 
 /// Reads the scene in the background, loads it, and ends once it is in place. A caller that belongs to the old scene is
 /// cancelled with it.

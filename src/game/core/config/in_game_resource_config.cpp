@@ -15,7 +15,6 @@ void InGameResourceConfig::Describe(TypeBuilder<InGameResourceConfig>& type) {
       .Field("explode", &InGameResourceConfig::explode, Needed{})
       .Field("hitBallEffect", &InGameResourceConfig::hitBallEffect, Needed{})
       .Field("breakCageEffect", &InGameResourceConfig::breakCageEffect, Needed{})
-      .Field("titleScreenTemplate", &InGameResourceConfig::titleScreenTemplate)
       .Field("hpViewer", &InGameResourceConfig::hpViewer, Needed{})
       .Field("bomb", &InGameResourceConfig::bomb, Needed{})
       .Field("enhancedBomb", &InGameResourceConfig::enhancedBomb, Needed{})

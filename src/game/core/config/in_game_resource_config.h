@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "engine/assets/template.h"
@@ -42,9 +41,6 @@ class InGameResourceConfig final : public Config<InGameResourceConfig> {
   TemplateRef<Explosion> explode;
   TemplateRef<Vfx> hitBallEffect;
   TemplateRef<Vfx> breakCageEffect;
-  /// The path of the boot scene's title, whose pictures are made before play returns to it. It is loaded only then,
-  /// as its types are the boot scene's.
-  std::string titleScreenTemplate;
 
   const TemplateRef<Brackle::HpViewer>& HpViewer() const { return hpViewer; }
   const TemplateRef<Shot>& Bomb() const { return bomb; }

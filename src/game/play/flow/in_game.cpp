@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/boot_scene/ks_boot_scene.h"
 #include "app/ui/ks_ui_system.h"
 #include "app/util/ks_scene_object_util.h"
-#include "engine/assets/assets.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
 #include "engine/tasks/waits.h"
@@ -242,8 +242,10 @@ Task<PhaseId> InGame::GameOverPhase() {
 
 Task<> InGame::ReturnToTitle() {
   // The title's pictures are made while this screen stays up, and are ready for the title when it comes.
-  const std::string& path = _context.GetConfig<InGameResourceConfig>()->titleScreenTemplate;
-  if (const Handle<Template> title = path.empty() ? nullptr : Assets::Load<Template>(path)) {
+  const Handle<Template> boot = Scenes::TemplateOf(AppDef::Scene::Boot);
+  const Handle<Core::KsBootScene> scene =
+      boot ? boot->Root().GetComponentInChildren<Core::KsBootScene>(Search::IncludeInactive) : nullptr;
+  if (const auto* title = scene ? &scene->TitleScreenTemplate() : nullptr; title && *title) {
     const auto release = DisposeOnExit(Require(UI::KsUI::TouchGuard()).Guard());
     const Handle<SceneObject> ahead = &Core::KsSceneObjectUtil::Instantiate(
         title->Root(), ResourceHelper::Parent(_context.Canvas()).transform, false);

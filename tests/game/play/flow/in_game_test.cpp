@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "app/boot_scene/ks_common_title_screen.h"
 #include "engine/platform/files.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scenes.h"
@@ -203,6 +204,26 @@ TEST_F(InGameTest, TheBackButtonGoesToTheTitleWithoutEndingAStage) {
   Tap(PointOf("Page/Back"));
   EXPECT_TRUE(IsAtTheTitle());
   EXPECT_THAT(Logged("stage_end"), IsEmpty());
+}
+
+TEST_F(InGameTest, TheWayBackMakesReadyTheTitleOfTheBootScene) {
+  const std::filesystem::path shipped = Testing::SourceFolder() / "assets";
+  WriteAsset("Ui/Boot/Other.json", Files::Read(shipped / "Ui/Boot/Title.json"));
+  std::string boot = Files::Read(shipped / "Scenes/Boot.json");
+  const std::string title = R"("titleScreenTemplate": "Ui/Boot/Title")";
+  ASSERT_NE(boot.find(title), std::string::npos);
+  WriteAsset("Scenes/Boot.json",
+             boot.replace(boot.find(title), title.size(), R"("titleScreenTemplate": "Ui/Boot/Other")"));
+  OpenGame();
+  std::vector<std::string> madeAhead;
+  const Subscription watch = Canvas::WillRenderCanvases().Subscribe([&] {
+    if (Scenes::CurrentName() == "Boot") return;
+    for (const auto& screen : Scenes::FindComponents<UI::KsCommonTitleScreen>(Search::IncludeInactive))
+      madeAhead.push_back(screen->Owner().Name());
+  });
+  Tap(PointOf("Page/Back"));
+  ASSERT_TRUE(IsAtTheTitle());
+  EXPECT_THAT(madeAhead, ElementsAre("Other"));
 }
 
 TEST_F(InGameTest, EachItemIsSpentByATapAndNotByALongTouch) {
