@@ -204,14 +204,19 @@ class Walker {
   std::vector<std::pair<std::function<bool()>, std::string>> _watches;
 };
 
-/// The first boot, with its consent and settings, the tutorial and the first clear, and back to the title from the
-/// next-stage page.
-void FirstBoot(Walker& walk) {
+/// Through the consent dialog that follows the splash, to the title.
+void AgreeToConsent(Walker& walk) {
   walk.Until([] { return GameRun::Find("Panel/Agree").has_value(); }, "the consent dialog");
   walk.Say("the consent dialog after the splash");
   walk.Tap("Panel/Agree");
   walk.Tap("Panel/Submit");
   walk.Until(IsAtTitleScreen, "the title");
+}
+
+/// The first boot, with its consent and settings, the tutorial and the first clear, and back to the title from the
+/// next-stage page.
+void FirstBoot(Walker& walk) {
+  AgreeToConsent(walk);
   walk.Tap("Title/Settings");
   walk.Tap("Panel/Close");
   walk.StartFromTitle();
@@ -300,11 +305,7 @@ void Ending(Walker& walk) {
 
 /// A boot after the privacy policy has changed, which asks for consent again, to the next-stage page and back.
 void Reconsent(Walker& walk) {
-  walk.Until([] { return GameRun::Find("Panel/Agree").has_value(); }, "the consent dialog");
-  walk.Say("the consent dialog after the splash");
-  walk.Tap("Panel/Agree");
-  walk.Tap("Panel/Submit");
-  walk.Until(IsAtTitleScreen, "the title");
+  AgreeToConsent(walk);
   walk.Settle(TitleSeconds);
   walk.Tap("Title/Start");
   walk.Until(IsAtPage, "the next-stage page");
