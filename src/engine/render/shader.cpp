@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
 
 #include <fmt/core.h>
 
@@ -13,8 +14,11 @@ constexpr std::string_view ShaderFolder = "Shaders/";
 constexpr std::string_view IncludeOpening = "#include \"";
 
 PropertyId::PropertyId(std::string_view name) {
-  // Ids are kept in static constants, so the numbering outlasts a restart.
+  // Ids are kept in static constants, so the numbering outlasts a restart. A program compiled on another thread
+  // names its uniforms there.
   static std::map<std::string, int, std::less<>> numbers;
+  static std::mutex numbering;
+  const std::scoped_lock lock(numbering);
   auto known = numbers.find(name);
   if (known == numbers.end()) known = numbers.emplace(name, numbers.size()).first;
   _number = known->second;

@@ -28,4 +28,6 @@ std::optional<Viewport> OffscreenDisplay::BeginFrame() {
 
 void OffscreenDisplay::Present() { glFinish(); }
 
+std::unique_ptr<SideContext> OffscreenDisplay::OpenSideContext() { return _window->OpenSideContext(); }
+
 }  // namespace Engine
