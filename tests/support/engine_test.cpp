@@ -14,8 +14,6 @@ using namespace Engine;
 
 EngineTest::EngineTest(const Program& program)
     : host({.dataFolder = dataFolder.Path(), .assetFolders = {assetFolder.Path(), SourceFolder() / "assets"}}) {
-  // With the game's own list, every test that draws would draw its states ahead and report its own.
-  WriteAsset("Shaders/DrawStates.json", R"({"states": []})");
   Restart(program);
 }
 

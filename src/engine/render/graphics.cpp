@@ -35,8 +35,6 @@ struct Frame {
   /// Whether the last frame was drawn. The pictures made ahead are taken in only then.
   bool isDrawing = false;
   int lateCompileCount = 0;
-  int rehearsedCount = 0;
-  int unlistedCount = 0;
   std::optional<Viewport> viewport;
   /// What is to be prepared once the first frame has been drawn.
   std::vector<std::pair<Handle<SceneObject>, PrepareFor>> waiting;
@@ -108,7 +106,7 @@ void WithdrawWhatIsGone(Frame& frame) {
   WithdrawBatches(frame, [](const Handle<SceneObject>& part) { return !part; });
 }
 
-void Draw(Frame& frame, const Viewport& viewport, Display& display) {
+void Draw(Frame& frame, const Viewport& viewport) {
   PooledList<Camera*> cameras;
   ActiveList<Camera>::ForEach([&](Camera& camera) { cameras.push_back(&camera); });
   std::ranges::sort(cameras, {}, [](const Camera* camera) { return std::pair(camera->depth, camera->InstanceId()); });
@@ -131,15 +129,9 @@ void Draw(Frame& frame, const Viewport& viewport, Display& display) {
 
   // The first frame is left quick, so that something is on the screen soon.
   if (frame.isPreparing && ++frame.drawnCount > 1) {
-    if (frame.drawnCount == 2) {
-      const Handle<DrawStates> states = DrawStates::Find();
-      device.Rehearse(states.Get(), states && !states->States().empty() ? display.OpenSideContext() : nullptr);
-    }
     frame.isPreparing = device.PrepareNext(ShaderVariants::Find().Get());
   }
   frame.lateCompileCount = device.LateCompileCount();
-  frame.rehearsedCount = device.RehearsedCount();
-  frame.unlistedCount = device.UnlistedCount();
   for (const auto& [part, use] : std::exchange(frame.waiting, {})) {
     if (part) Prepare(*part, use);
   }
@@ -203,17 +195,13 @@ int DrawCallCount() { return ProcessState<Frame>().drawCalls; }
 
 int LateShaderCompileCount() { return ProcessState<Frame>().lateCompileCount; }
 
-int RehearsedDrawStateCount() { return ProcessState<Frame>().rehearsedCount; }
-
-int UnlistedDrawStateCount() { return ProcessState<Frame>().unlistedCount; }
-
 void DrawFrame(Display* display) {
   Frame& frame = ProcessState<Frame>();
   const auto viewport = display ? display->BeginFrame() : std::nullopt;
   frame.isDrawing = viewport.has_value();
   if (viewport) {
     try {
-      Draw(frame, *viewport, *display);
+      Draw(frame, *viewport);
     } catch (...) {
       Application::Report(std::current_exception(), "drawing");
     }

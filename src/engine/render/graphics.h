@@ -22,13 +22,6 @@ int DrawCallCount();
 /// Programs compiled after those of `ShaderVariants` had been prepared, because they were drawn for the first time.
 int LateShaderCompileCount();
 
-/// The states of "Shaders/DrawStates" that a context of its own has drawn in while the first scene was up, once it has
-/// drawn in all that it could: those whose programs compile.
-int RehearsedDrawStateCount();
-
-/// States drawn that "Shaders/DrawStates" does not list, each reported once, where there is such a list.
-int UnlistedDrawStateCount();
-
 /// Has the images made ahead, on a thread of their own, that the object would draw in the views of the last frame once
 /// it is activated: its own and those of the objects below it that are active in themselves, or for a later use all of
 /// those below it. Before the first frame, that waits until it has been drawn.

@@ -2,46 +2,8 @@
 
 namespace Engine {
 
-void Describe(TypeBuilder<BlendOperation>& type) {
-  using enum BlendOperation;
-  type.Values({{"Add", Add}, {"Subtract", Subtract}, {"ReverseSubtract", ReverseSubtract}, {"Min", Min}, {"Max", Max}});
-}
-
-void Describe(TypeBuilder<BlendFactor>& type) {
-  using enum BlendFactor;
-  type.Values({{"Zero", Zero},
-               {"One", One},
-               {"DstColor", DstColor},
-               {"SrcColor", SrcColor},
-               {"OneMinusDstColor", OneMinusDstColor},
-               {"SrcAlpha", SrcAlpha},
-               {"OneMinusSrcColor", OneMinusSrcColor},
-               {"DstAlpha", DstAlpha},
-               {"OneMinusDstAlpha", OneMinusDstAlpha},
-               {"SrcAlphaSaturate", SrcAlphaSaturate},
-               {"OneMinusSrcAlpha", OneMinusSrcAlpha}});
-}
-
 void Describe(TypeBuilder<CullMode>& type) {
   type.Values({{"Off", CullMode::Off}, {"Front", CullMode::Front}, {"Back", CullMode::Back}});
-}
-
-void Describe(TypeBuilder<Comparison>& type) {
-  using enum Comparison;
-  type.Values({{"Disabled", Disabled},
-               {"Never", Never},
-               {"Less", Less},
-               {"Equal", Equal},
-               {"LessEqual", LessEqual},
-               {"Greater", Greater},
-               {"NotEqual", NotEqual},
-               {"GreaterEqual", GreaterEqual},
-               {"Always", Always}});
-}
-
-void Describe(TypeBuilder<StencilOperation>& type) {
-  using enum StencilOperation;
-  type.Values({{"Keep", Keep}, {"Zero", Zero}, {"Replace", Replace}});
 }
 
 void Material::Describe(TypeBuilder<Material>& type) {

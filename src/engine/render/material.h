@@ -26,11 +26,7 @@ enum class CullMode { Off, Front, Back };
 enum class Comparison { Disabled, Never, Less, Equal, LessEqual, Greater, NotEqual, GreaterEqual, Always };
 enum class StencilOperation { Keep, Zero, Replace };
 
-void Describe(TypeBuilder<BlendOperation>& type);
-void Describe(TypeBuilder<BlendFactor>& type);
 void Describe(TypeBuilder<CullMode>& type);
-void Describe(TypeBuilder<Comparison>& type);
-void Describe(TypeBuilder<StencilOperation>& type);
 
 /// A shader with its values. Render state is set through integer properties that hold the enumerations above:
 /// "_BlendOpColor", "_BlendOpAlpha", "_BlendSrcColor", "_BlendDstColor", "_BlendSrcAlpha", "_BlendDstAlpha", "_Cull",

@@ -4,23 +4,6 @@
 
 namespace Engine {
 
-void Describe(TypeBuilder<VertexAttribute>& type) {
-  using enum VertexAttribute;
-  type.Values({{"Position", Position},
-               {"Color", Color},
-               {"TexCoord0", TexCoord0},
-               {"TexCoord1", TexCoord1},
-               {"TexCoord2", TexCoord2},
-               {"TexCoord3", TexCoord3},
-               {"Normal", Normal}});
-}
-
-void VertexChannel::Describe(TypeBuilder<VertexChannel>& type) {
-  type.Field("attribute", &VertexChannel::attribute)
-      .Field("dimension", &VertexChannel::dimension)
-      .Field("stream", &VertexChannel::stream);
-}
-
 void Mesh::SetLayout(std::span<const VertexChannel> layout, int vertexCount) {
   const auto isUsable = [](const VertexChannel& channel) {
     return channel.dimension >= 1 && channel.dimension <= 4 && channel.stream >= 0 && channel.stream < StreamCount;

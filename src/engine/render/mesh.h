@@ -11,16 +11,12 @@ namespace Engine {
 
 enum class VertexAttribute { Position, Color, TexCoord0, TexCoord1, TexCoord2, TexCoord3, Normal };
 
-void Describe(TypeBuilder<VertexAttribute>& type);
-
 /// One attribute of a mesh's vertices, as `dimension` floats. Those of one stream are interleaved in the layout's
 /// order.
 struct VertexChannel {
   VertexAttribute attribute = VertexAttribute::Position;
   int dimension = 3;
   int stream = 0;
-
-  static void Describe(TypeBuilder<VertexChannel>& type);
 
   bool operator==(const VertexChannel&) const = default;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <mutex>
 
 #include <fmt/core.h>
 
@@ -14,11 +13,8 @@ constexpr std::string_view ShaderFolder = "Shaders/";
 constexpr std::string_view IncludeOpening = "#include \"";
 
 PropertyId::PropertyId(std::string_view name) {
-  // Ids are kept in static constants, so the numbering outlasts a restart. A program compiled on another thread
-  // names its uniforms there.
+  // Ids are kept in static constants, so the numbering outlasts a restart.
   static std::map<std::string, int, std::less<>> numbers;
-  static std::mutex numbering;
-  const std::scoped_lock lock(numbering);
   auto known = numbers.find(name);
   if (known == numbers.end()) known = numbers.emplace(name, numbers.size()).first;
   _number = known->second;

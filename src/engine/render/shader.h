@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-/// The name of a shader's uniform or render state, as a number that is quick to compare. Made on any thread.
+/// The name of a shader's uniform or render state, as a number that is quick to compare.
 class PropertyId {
  public:
   PropertyId(std::string_view name);

@@ -49,7 +49,6 @@ class DesktopHost final : public Host, private Display {
 
   std::optional<Viewport> BeginFrame() override;
   void Present() override;
-  std::unique_ptr<SideContext> OpenSideContext() override { return _window.OpenSideContext(); }
   void WaitForBeat();
 
   std::optional<HostEvent> Translate(const SDL_Event& event) const;

@@ -28,6 +28,4 @@ std::optional<Viewport> OffscreenDisplay::BeginFrame() {
 
 void OffscreenDisplay::Present() { glFinish(); }
 
-std::unique_ptr<SideContext> OffscreenDisplay::OpenSideContext() { return _window->OpenSideContext(); }
-
 }  // namespace Engine

@@ -25,7 +25,6 @@ class OffscreenDisplay final : public Display {
 
   std::optional<Viewport> BeginFrame() override;
   void Present() override;
-  std::unique_ptr<SideContext> OpenSideContext() override;
 
  private:
   std::unique_ptr<GlWindow> _window;

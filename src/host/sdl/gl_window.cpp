@@ -4,7 +4,6 @@
 
 #include <fmt/core.h>
 
-#include "engine/core/console.h"
 #include "engine/core/errors.h"
 #include "engine/platform/application.h"
 
@@ -12,28 +11,6 @@ namespace Engine {
 namespace {
 
 [[noreturn]] void Fail(std::string_view problem) { throw IoError(fmt::format("{}: {}", problem, SDL_GetError())); }
-
-/// A hidden window, whose format SDL takes from the same attributes as the visible one's.
-class SdlSideContext final : public SideContext {
- public:
-  explicit SdlSideContext(SDL_Window* window) : _window(window), _context(SDL_GL_CreateContext(window)) {}
-  ~SdlSideContext() override {
-    if (_context) SDL_GL_DeleteContext(_context);
-    SDL_DestroyWindow(_window);
-  }
-
-  bool IsOpen() const { return _context != nullptr; }
-  void MakeCurrent() override { SDL_GL_MakeCurrent(_window, _context); }
-  void Release() override {
-    SDL_GL_MakeCurrent(nullptr, nullptr);
-    // SDL keeps its error text for each thread that it has seen.
-    SDL_TLSCleanup();
-  }
-
- private:
-  SDL_Window* _window;
-  SDL_GLContext _context;
-};
 
 }  // namespace
 
@@ -62,16 +39,6 @@ GlWindow::GlWindow(Kind kind, PixelSize size) : _video(kind) {
   if (!_window) Fail("cannot open a window");
   _context.reset(SDL_GL_CreateContext(_window.get()));
   if (!_context) Fail("OpenGL ES 3 is not available");
-}
-
-std::unique_ptr<SideContext> GlWindow::OpenSideContext() const {
-  SDL_Window* hidden = SDL_CreateWindow(Application::ProductName, 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-  auto side = hidden ? std::make_unique<SdlSideContext>(hidden) : nullptr;
-  // Creating a context makes it current.
-  SDL_GL_MakeCurrent(_window.get(), _context.get());
-  if (side && side->IsOpen()) return side;
-  Console::Warning(fmt::format("There is no second drawing context: {}", SDL_GetError()));
-  return nullptr;
 }
 
 PixelSize GlWindow::DrawableSize() const {

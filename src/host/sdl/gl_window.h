@@ -17,8 +17,6 @@ class GlWindow {
 
   SDL_Window* Get() const { return _window.get(); }
   PixelSize DrawableSize() const;
-  /// Empty, with a warning, if the driver gives none.
-  std::unique_ptr<SideContext> OpenSideContext() const;
 
  private:
   struct Video {

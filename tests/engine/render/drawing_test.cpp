@@ -689,37 +689,5 @@ TEST_F(MeshDrawingTest, ListedProgramsAreCompiledBeforePlayAndAnyOtherIsReported
                                                                   testing::Not(testing::HasSubstr("TEXTURED")))));
 }
 
-TEST_F(MeshDrawingTest, ListedDrawStatesAreDrawnInAheadOnAContextOfTheirOwnAndAnyOtherIsReportedOnce) {
-  Open();
-  WritePlainShader();
-  WriteAsset("Shaders/Broken.glsl", "void main() { nonsense }");
-  // The left half of the square as it is drawn, and a state whose program does not compile.
-  WriteAsset("Shaders/DrawStates.json", R"({"states": [
-    {"shader": "Shaders/Plain", "keywords": ["TEXTURED"], "textures": [{"filter": "Point"}], "texCoordCount": 4,
-     "layout": [{"attribute": "Position", "dimension": 2}, {"attribute": "TexCoord0", "dimension": 2, "stream": 1}]},
-    {"shader": "Shaders/Broken", "sourceColor": "SrcAlpha", "layout": [{"attribute": "Position"}]}
-  ]})");
-  Testing::LogCapture log;
-  for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-       Graphics::RehearsedDrawStateCount() == 0 && std::chrono::steady_clock::now() < end;) {
-    RunFrames();
-  }
-  EXPECT_EQ(Graphics::RehearsedDrawStateCount(), 1);
-  EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
-
-  HalvesSquare();
-  Draw();
-  Draw();
-  EXPECT_EQ(At({190, 290}), Red);
-  EXPECT_EQ(At({290, 110}), White);
-  EXPECT_EQ(Graphics::UnlistedDrawStateCount(), 1);
-  std::vector<std::string> reports;
-  std::ranges::copy_if(log.Warnings(), std::back_inserter(reports), [](const std::string& warning) {
-    return warning.find("Shaders/DrawStates") != std::string::npos;
-  });
-  EXPECT_THAT(reports, testing::ElementsAre(testing::AllOf(testing::HasSubstr(R"("shader":"Shaders/Plain")"),
-                                                           testing::HasSubstr(R"("keywords":[])"))));
-}
-
 }  // namespace
 }  // namespace Engine

@@ -9,7 +9,6 @@
 #include "engine/core/clock.h"
 #include "engine/core/console.h"
 #include "engine/core/pooled_list.h"
-#include "engine/render/gl/gl_state.h"
 
 namespace Engine {
 namespace {
@@ -43,6 +42,24 @@ void main() {
 #endif
 )";
 
+constexpr std::array<GLenum, 5> BlendOperations{GL_FUNC_ADD, GL_FUNC_SUBTRACT, GL_FUNC_REVERSE_SUBTRACT, GL_MIN,
+                                                GL_MAX};
+constexpr std::array<GLenum, 11> BlendFactors{GL_ZERO,
+                                              GL_ONE,
+                                              GL_DST_COLOR,
+                                              GL_SRC_COLOR,
+                                              GL_ONE_MINUS_DST_COLOR,
+                                              GL_SRC_ALPHA,
+                                              GL_ONE_MINUS_SRC_COLOR,
+                                              GL_DST_ALPHA,
+                                              GL_ONE_MINUS_DST_ALPHA,
+                                              GL_SRC_ALPHA_SATURATE,
+                                              GL_ONE_MINUS_SRC_ALPHA};
+constexpr std::array<GLenum, 9> Comparisons{GL_ALWAYS,  GL_NEVER,    GL_LESS,   GL_EQUAL, GL_LEQUAL,
+                                            GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
+constexpr std::array<GLenum, 3> StencilOperations{GL_KEEP, GL_ZERO, GL_REPLACE};
+constexpr std::array<GLint, 3> WrapModes{GL_REPEAT, GL_CLAMP_TO_EDGE, GL_MIRRORED_REPEAT};
+
 struct Ids {
   PropertyId objectToWorld = "_ObjectToWorld", worldToView = "_WorldToView", viewToClip = "_ViewToClip", time = "_Time";
   PropertyId colorOperation = "_BlendOpColor", sourceColor = "_BlendSrcColor", targetColor = "_BlendDstColor";
@@ -70,6 +87,8 @@ int StateOf(const DrawList::Batch& batch, PropertyId id, State fallback) {
 }
 
 const void* BufferOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+void SetEnabled(GLenum capability, bool isEnabled) { isEnabled ? glEnable(capability) : glDisable(capability); }
 
 bool AreDrawnAlike(const DrawList::Batch& a, const DrawList::Batch& b) {
   return a.mesh && b.mesh && a.material == b.material && a.stencil == b.stencil && a.toWorld == b.toWorld &&
@@ -106,14 +125,17 @@ GlDevice::GlDevice() {
   glBindVertexArray(_quadArray);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[QuadIndices]);
   glBindBuffer(GL_ARRAY_BUFFER, _buffers[QuadVertices]);
-  GlState::PointAtQuads();
-  GlState::Begin();
+  for (GLuint location = 0; location < 3; ++location) glEnableVertexAttribArray(location);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), BufferOffset(offsetof(QuadVertex, position)));
+  glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex), BufferOffset(offsetof(QuadVertex, color)));
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), BufferOffset(offsetof(QuadVertex, uv)));
+  glEnable(GL_BLEND);
+  glFrontFace(GL_CW);
+  glDepthFunc(GL_LEQUAL);
   glGenFramebuffers(1, &_copyFramebuffer);
 }
 
 GlDevice::~GlDevice() {
-  // The rehearsal's context goes before the display's.
-  _rehearsal.reset();
   glDeleteVertexArrays(1, &_quadArray);
   glDeleteVertexArrays(1, &_meshArray);
   glDeleteBuffers(BufferCount, _buffers.data());
@@ -128,10 +150,6 @@ void GlDevice::Clear(const Viewport& viewport, Color background) {
 }
 
 int GlDevice::Draw(std::span<const DrawList> lists) {
-  if (_rehearsal && _rehearsal->IsDone()) {
-    _rehearsedCount = _rehearsal->DrawnCount();
-    _rehearsal.reset();
-  }
   UploadQuads(lists);
   int calls = 0;
   for (int listStart = 0; const DrawList& list : lists) {
@@ -143,7 +161,6 @@ int GlDevice::Draw(std::span<const DrawList> lists) {
       const DrawList::Batch batch = run.size() == 1 ? run.front() : Join(run);
       SetRenderState(batch);
       batch.mesh ? DrawMesh(batch, list.GetView()) : DrawQuads(batch, list.GetView(), listStart);
-      NoteDrawState();
     }
     listStart += static_cast<int>(list.Vertices().size() / 4);
   }
@@ -198,12 +215,7 @@ void GlDevice::UploadQuads(std::span<const DrawList> lists) {
 }
 
 void GlDevice::DrawQuads(const DrawList::Batch& batch, const View& view, int listStart) {
-  const bool isMask = batch.stencil.operation != StencilOperation::Keep;
-  _drawing.shader = nullptr;
-  _drawing.keywords.resize(isMask ? 1 : 0, "MASK");
-  _drawing.layout.clear();
-  _drawing.texCoordCount = 0;
-  SetUniforms(QuadProgram(isMask), batch, view);
+  SetUniforms(QuadProgram(batch.stencil.operation != StencilOperation::Keep), batch, view);
   glBindVertexArray(_quadArray);
   glDrawElements(GL_TRIANGLES, batch.quadCount * 6, GL_UNSIGNED_INT,
                  BufferOffset((listStart + batch.firstQuad) * 6 * sizeof(GLuint)));
@@ -213,16 +225,37 @@ void GlDevice::DrawMesh(const DrawList::Batch& batch, const View& view) {
   if (!batch.material->GetShader()) return;
   const GlProgram& program = ProgramFor(*batch.material->GetShader(), batch.material->Keywords());
   if (!program.IsValid()) return;
-  _drawing.shader = batch.material->GetShader();
-  _drawing.keywords = batch.material->Keywords();
-  _drawing.layout.assign(batch.mesh->Layout().begin(), batch.mesh->Layout().end());
-  _drawing.texCoordCount = batch.texCoordCount;
   SetUniforms(program, batch, view);
-  glBindVertexArray(_meshArray);
-  GlState::UploadMesh(*batch.mesh, std::span(_buffers).subspan<FirstMeshStream, Mesh::StreamCount>(),
-                      _buffers[MeshIndices], batch.texCoordCount);
+  UploadMesh(*batch.mesh);
+  for (int index = batch.texCoordCount; index < Mesh::TexCoordCount; ++index) {
+    glDisableVertexAttribArray(static_cast<GLuint>(VertexAttribute::TexCoord0) + index);
+  }
   glDrawElements(GL_TRIANGLES, batch.subMesh.indexCount, GL_UNSIGNED_SHORT,
                  BufferOffset(batch.subMesh.firstIndex * sizeof(uint16_t)));
+}
+
+void GlDevice::UploadMesh(const Mesh& mesh) {
+  glBindVertexArray(_meshArray);
+  for (GLuint location = 0; location <= static_cast<GLuint>(VertexAttribute::Normal); ++location) {
+    glDisableVertexAttribArray(location);
+  }
+  glVertexAttrib4f(static_cast<GLuint>(VertexAttribute::Color), 1, 1, 1, 1);
+  for (int stream = 0; stream < Mesh::StreamCount; ++stream) {
+    if (mesh.Stride(stream) == 0) continue;
+    glBindBuffer(GL_ARRAY_BUFFER, _buffers[FirstMeshStream + stream]);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(mesh.Stream(stream))), mesh.Stream(stream).data(),
+                 GL_STREAM_DRAW);
+    for (const VertexChannel& channel : mesh.Layout()) {
+      if (channel.stream != stream) continue;
+      const auto location = static_cast<GLuint>(channel.attribute);
+      glEnableVertexAttribArray(location);
+      glVertexAttribPointer(location, channel.dimension, GL_FLOAT, GL_FALSE, mesh.Stride(stream) * sizeof(float),
+                            BufferOffset(mesh.Offset(channel) * sizeof(float)));
+    }
+  }
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[MeshIndices]);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(mesh.Indices())), mesh.Indices().data(),
+               GL_STREAM_DRAW);
 }
 
 const GlProgram& GlDevice::QuadProgram(bool isMask) {
@@ -306,7 +339,6 @@ void GlDevice::ReportLate(std::string_view name, const std::vector<std::string>&
 
 void GlDevice::SetUniforms(const GlProgram& program, const DrawList::Batch& batch, const View& view) {
   program.Use();
-  _drawing.textures.clear();
   GLint unit = 0;
   for (const auto& [id, location, type] : program.Uniforms()) {
     if (type == GL_FLOAT_MAT4) {
@@ -324,9 +356,7 @@ void GlDevice::SetUniforms(const GlProgram& program, const DrawList::Batch& batc
     } else if (type == GL_SAMPLER_2D) {
       Texture* texture = batch.texture ? batch.texture : ValueOf<Handle<Texture>>(batch, id).Get();
       glActiveTexture(GL_TEXTURE0 + unit);
-      Texture& bound = texture ? *texture : _white;
-      Bind(bound);
-      _drawing.textures.push_back(TextureKind::Of(bound));
+      Bind(texture ? *texture : _white);
       glUniform1i(location, unit++);
     }
   }
@@ -334,61 +364,38 @@ void GlDevice::SetUniforms(const GlProgram& program, const DrawList::Batch& batc
 
 void GlDevice::SetRenderState(const DrawList::Batch& batch) {
   const Ids& id = Id();
-  DrawState& state = _drawing;
-  state.colorOperation = static_cast<BlendOperation>(StateOf(batch, id.colorOperation, BlendOperation::Add));
-  state.alphaOperation = static_cast<BlendOperation>(StateOf(batch, id.alphaOperation, BlendOperation::Add));
   const auto factor = [&](PropertyId property, BlendFactor fallback) {
-    return static_cast<BlendFactor>(StateOf(batch, property, fallback));
+    return BlendFactors.at(StateOf(batch, property, fallback));
   };
-  state.sourceColor = factor(id.sourceColor, BlendFactor::One);
-  state.targetColor = factor(id.targetColor, BlendFactor::OneMinusSrcAlpha);
-  state.sourceAlpha = factor(id.sourceAlpha, BlendFactor::One);
-  state.targetAlpha = factor(id.targetAlpha, BlendFactor::OneMinusSrcAlpha);
-  state.cull = static_cast<CullMode>(StateOf(batch, id.cull, CullMode::Off));
-  state.colorMask = StateOf(batch, id.colorMask, batch.stencil.writesColor ? 15 : 0);
+  glBlendEquationSeparate(BlendOperations.at(StateOf(batch, id.colorOperation, 0)),
+                          BlendOperations.at(StateOf(batch, id.alphaOperation, 0)));
+  glBlendFuncSeparate(factor(id.sourceColor, BlendFactor::One), factor(id.targetColor, BlendFactor::OneMinusSrcAlpha),
+                      factor(id.sourceAlpha, BlendFactor::One), factor(id.targetAlpha, BlendFactor::OneMinusSrcAlpha));
+
+  const auto cull = static_cast<CullMode>(StateOf(batch, id.cull, CullMode::Off));
+  SetEnabled(GL_CULL_FACE, cull != CullMode::Off);
+  glCullFace(cull == CullMode::Front ? GL_FRONT : GL_BACK);
+
+  const int colors = StateOf(batch, id.colorMask, batch.stencil.writesColor ? 15 : 0);
+  glColorMask(colors >> 3 & 1, colors >> 2 & 1, colors >> 1 & 1, colors & 1);
 
   // Most views need neither depth nor stencil, so each buffer is cleared and tested only from its first use on.
-  state.writesDepth = StateOf(batch, id.depthWrite, 0) != 0;
-  if (state.writesDepth && !std::exchange(_hasDepth, true)) {
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
-  }
-  state.testsDepth = _hasDepth;
+  const bool writesDepth = StateOf(batch, id.depthWrite, 0) != 0;
+  glDepthMask(writesDepth);
+  if (writesDepth && !std::exchange(_hasDepth, true)) glClear(GL_DEPTH_BUFFER_BIT);
+  SetEnabled(GL_DEPTH_TEST, _hasDepth);
 
-  state.stencilComparison = static_cast<Comparison>(StateOf(batch, id.stencilComparison, batch.stencil.comparison));
-  const bool hasStencil = state.stencilComparison != Comparison::Disabled;
-  state.stencilOperation =
-      hasStencil ? static_cast<StencilOperation>(StateOf(batch, id.stencilOperation, batch.stencil.operation))
-                 : StencilOperation::Keep;
-  state.stencilReadMask = hasStencil ? StateOf(batch, id.stencilReadMask, batch.stencil.readMask) : 255;
-  state.stencilWriteMask = hasStencil ? StateOf(batch, id.stencilWriteMask, batch.stencil.writeMask) : 255;
-  if (hasStencil && !std::exchange(_hasStencil, true)) {
+  const int comparison = StateOf(batch, id.stencilComparison, batch.stencil.comparison);
+  SetEnabled(GL_STENCIL_TEST, comparison != 0);
+  if (comparison == 0) return;
+  if (!std::exchange(_hasStencil, true)) {
     glStencilMask(255);
     glClear(GL_STENCIL_BUFFER_BIT);
   }
-  GlState::Apply(state, hasStencil ? StateOf(batch, id.stencil, batch.stencil.reference) : 0);
-}
-
-void GlDevice::NoteDrawState() {
-  if (!_knownStates.insert(_drawing.Hash()).second || !_isListing) return;
-  ++_unlistedCount;
-  Console::Warning(
-      fmt::format("A draw waited for the driver to build its state, which Shaders/DrawStates does not "
-                  "list; list it there to have it built before play: {}",
-                  Codec<DrawState>::Write(_drawing).ToString()));
-}
-
-void GlDevice::Rehearse(const DrawStates* list, std::unique_ptr<SideContext> context) {
-  _isListing = list && !list->States().empty();
-  if (!_isListing) return;
-  std::vector<GlRehearsal::Scene> scenes;
-  for (const DrawState& state : list->States()) {
-    if (!_knownStates.insert(state.Hash()).second) continue;
-    GlRehearsal::Scene& scene = scenes.emplace_back(state, std::string(QuadShader));
-    if (state.shader) scene.source = state.shader->Source();
-    if (!state.IsOfQuads()) scene.mesh = GlRehearsal::TriangleOf(state.layout);
-  }
-  if (context && !scenes.empty()) _rehearsal = std::make_unique<GlRehearsal>(std::move(context), std::move(scenes));
+  glStencilFunc(Comparisons.at(comparison), StateOf(batch, id.stencil, batch.stencil.reference),
+                StateOf(batch, id.stencilReadMask, batch.stencil.readMask));
+  glStencilOp(GL_KEEP, GL_KEEP, StencilOperations.at(StateOf(batch, id.stencilOperation, batch.stencil.operation)));
+  glStencilMask(StateOf(batch, id.stencilWriteMask, batch.stencil.writeMask));
 }
 
 void GlDevice::Upload(Texture& texture) {
@@ -439,7 +446,12 @@ void GlDevice::Bind(Texture& texture) {
   GlTexture& onDevice = *static_cast<GlTexture*>(texture._onDevice.get());
   const std::pair sampling(texture.Wrap(), texture.Filter());
   if (std::exchange(onDevice.sampling, sampling) == sampling) return;
-  GlState::SetSampling(texture.Wrap(), texture.Filter());
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glTexParameteri(GL_TEXTURE_2D, axis, WrapModes.at(static_cast<size_t>(texture.Wrap())));
+  }
+  for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+    glTexParameteri(GL_TEXTURE_2D, filter, texture.Filter() == FilterMode::Point ? GL_NEAREST : GL_LINEAR);
+  }
 }
 
 }  // namespace Engine

@@ -2,16 +2,11 @@
 
 #include <array>
 #include <list>
-#include <memory>
 #include <optional>
-#include <unordered_set>
 
-#include "engine/platform/display.h"
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
-#include "engine/render/draw_states.h"
 #include "engine/render/gl/gl_program.h"
-#include "engine/render/gl/gl_rehearsal.h"
 
 namespace Engine {
 
@@ -40,14 +35,6 @@ class GlDevice final : public AtlasDevice {
   /// Programs compiled after the preparation had finished.
   int LateCompileCount() const { return _lateCompileCount; }
 
-  /// Once: has the listed states drawn on the side context, if there is one, and from then on reports each state that
-  /// is drawn and not listed, once. Without a list, or with an empty one, nothing is drawn ahead or reported.
-  void Rehearse(const DrawStates* list, std::unique_ptr<SideContext> context);
-  /// The listed states drawn on the side context, once it has drawn all that it could.
-  int RehearsedCount() const { return _rehearsedCount; }
-  /// States drawn that the list did not hold.
-  int UnlistedCount() const { return _unlistedCount; }
-
  private:
   struct Variant {
     int shaderId;
@@ -74,15 +61,13 @@ class GlDevice final : public AtlasDevice {
   /// Good until the next call.
   DrawList::Batch Join(std::span<const DrawList::Batch> batches);
   void DrawMesh(const DrawList::Batch& batch, const View& view);
+  void UploadMesh(const Mesh& mesh);
   const GlProgram& ProgramFor(const Shader& shader, const std::vector<std::string>& keywords);
   const GlProgram& QuadProgram(bool isMask);
   /// After the preparation, for a program just compiled.
   void ReportLate(std::string_view name, const std::vector<std::string>& keywords);
   void SetUniforms(const GlProgram& program, const DrawList::Batch& batch, const View& view);
-  /// Sets all of `_drawing` but what the program takes.
   void SetRenderState(const DrawList::Batch& batch);
-  /// After a draw in `_drawing`.
-  void NoteDrawState();
   void Bind(Texture& texture);
 
   enum Buffer {
@@ -111,14 +96,6 @@ class GlDevice final : public AtlasDevice {
   size_t _preparedCount = 0;
   bool _isPrepared = false;
   int _lateCompileCount = 0;
-  /// The state of the draw being made.
-  DrawState _drawing;
-  /// Hashes of the states listed or drawn.
-  std::unordered_set<uint64_t> _knownStates;
-  bool _isListing = false;
-  int _unlistedCount = 0;
-  std::unique_ptr<GlRehearsal> _rehearsal;
-  int _rehearsedCount = 0;
 };
 
 }  // namespace Engine

@@ -9,8 +9,7 @@
 
 namespace Engine {
 
-GlProgram::GlProgram(std::string_view name, std::string_view source, std::span<const std::string> keywords,
-                     Problems reporting) {
+GlProgram::GlProgram(std::string_view name, std::string_view source, std::span<const std::string> keywords) {
   std::string defines;
   for (const std::string& keyword : keywords) defines += fmt::format("#define {}\n", keyword);
   const auto sourceFor = [&](std::string_view stage) {
@@ -24,7 +23,6 @@ GlProgram::GlProgram(std::string_view name, std::string_view source, std::span<c
   std::array<char, 1024> text{};
   glGetProgramiv(_program, GL_LINK_STATUS, &status);
   _isValid = status != 0;
-  if (!_isValid && reporting == Problems::Ignored) return;
   if (!_isValid) {
     glGetProgramInfoLog(_program, text.size(), nullptr, text.data());
     Console::Error(fmt::format("The shader {} does not compile: {}{}", name, problems, text.data()));

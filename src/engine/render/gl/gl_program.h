@@ -25,11 +25,8 @@ class GlProgram {
     std::vector<std::byte> bytes;
   };
 
-  enum class Problems { Logged, Ignored };
-
-  /// A source that does not compile gives a program that is not valid, and is logged, once, unless ignored.
-  GlProgram(std::string_view name, std::string_view source, std::span<const std::string> keywords,
-            Problems reporting = Problems::Logged);
+  /// A source that does not compile is logged, once, and gives a program that is not valid.
+  GlProgram(std::string_view name, std::string_view source, std::span<const std::string> keywords);
   /// A binary that the driver no longer takes gives a program that is not valid, and nothing is logged.
   explicit GlProgram(const Binary& binary);
   GlProgram(const GlProgram&) = delete;
