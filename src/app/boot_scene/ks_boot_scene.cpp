@@ -76,7 +76,6 @@ void KsBootScene::InitializeUI() {
 void KsBootScene::InitializePopup() {
   const Handle<Transform> parent = popupRoot ? popupRoot : root;
   _splashDialog = CreateHidden(splashDialogTemplate, parent);
-  if (_splashDialog) Graphics::Prepare(_splashDialog->Owner());
 
   _consentDialog = CreateHidden(consentDialogTemplate, parent);
   if (_consentDialog) {
@@ -125,6 +124,8 @@ Task<> KsBootScene::StartUI(bool isFirstBoot) {
 
 Task<> KsBootScene::ShowSplashAndTitle(bool isFirstBoot) {
   if (!isFirstBoot || !_splashDialog) co_return ShowTitle();
+  // Only a first boot shows the splash, so only then are its pictures made ahead; the wait gives them time.
+  Graphics::Prepare(_splashDialog->Owner());
   co_await Delay(BeforeSplashMilliseconds);
   ShowTitle();
   co_await _splashDialog->ShowAsync(true);
