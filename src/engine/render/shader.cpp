@@ -11,6 +11,9 @@ namespace Engine {
 
 constexpr std::string_view ShaderFolder = "Shaders/";
 constexpr std::string_view IncludeOpening = "#include \"";
+constexpr std::string_view SwitchOpening = "SWITCH(";
+constexpr std::string_view SwitchSuffix = "_IS_ON";
+constexpr size_t MostSwitches = 8 * sizeof(Shader::SwitchSet);
 
 PropertyId::PropertyId(std::string_view name) {
   // Ids are kept in static constants, so the numbering outlasts a restart.
@@ -24,33 +27,78 @@ Handle<Shader> Shader::Find(std::string_view name) {
   return Assets::Load<Shader>(std::string(ShaderFolder).append(name));
 }
 
-std::string_view Shader::IncludedBy(std::string_view line) {
+const Shader& Shader::IncludedBy(std::string_view line) {
   line.remove_prefix(IncludeOpening.size());
   const std::string_view name = line.substr(0, line.find('"'));
   const auto included = Find(name);
   if (!included) throw FormatError(fmt::format("expected a shader named \"{}\" to include", name));
-  return included->_source;
+  return *included;
+}
+
+void Shader::AddSwitch(std::string_view name) {
+  if (std::ranges::find(_switches, name) != _switches.end()) return;
+  if (_switches.size() == MostSwitches) {
+    throw FormatError(fmt::format("expected at most {} switches in a shader, not \"{}\" as well", MostSwitches, name));
+  }
+  _switches.emplace_back(name);
+  _switchIds.emplace_back(name);
 }
 
 void Shader::Load(std::string_view contents) {
   std::string source;
+  _switches.clear();
+  _switchIds.clear();
   while (!contents.empty()) {
     const std::string_view line = contents.substr(0, std::min(contents.find('\n'), contents.size() - 1) + 1);
     contents.remove_prefix(line.size());
-    source += line.starts_with(IncludeOpening) ? IncludedBy(line) : line;
+    if (line.starts_with(IncludeOpening)) {
+      const Shader& included = IncludedBy(line);
+      source += included._source;
+      for (const std::string& name : included._switches) AddSwitch(name);
+    } else if (line.starts_with(SwitchOpening)) {
+      const std::string_view name = line.substr(SwitchOpening.size(), line.find(')') - SwitchOpening.size());
+      AddSwitch(name);
+      source += fmt::format("const int {0} = {0}{1};\n", name, SwitchSuffix);
+    } else {
+      source += line;
+    }
   }
   _source = std::move(source);
   if (ResourcePath().starts_with(ShaderFolder)) SetName(ResourcePath().substr(ShaderFolder.size()));
+}
+
+Shader::SwitchSet Shader::SwitchesOn(std::span<const std::string> names) const {
+  SwitchSet on = 0;
+  for (size_t index = 0; index < _switches.size(); ++index) {
+    if (std::ranges::find(names, _switches[index]) != names.end()) on |= SwitchSet{1} << index;
+  }
+  return on;
+}
+
+std::vector<std::string> Shader::NamesOf(SwitchSet on) const {
+  std::vector<std::string> names;
+  for (size_t index = 0; index < _switches.size(); ++index) {
+    if (on >> index & 1) names.push_back(_switches[index]);
+  }
+  return names;
+}
+
+std::vector<std::string> Shader::Defines(std::span<const std::string> keywords, SwitchSet on) const {
+  std::vector<std::string> defines(keywords.begin(), keywords.end());
+  for (size_t index = 0; index < _switches.size(); ++index) {
+    defines.push_back(fmt::format("{}{} {}", _switches[index], SwitchSuffix, on >> index & 1));
+  }
+  return defines;
 }
 
 Handle<ShaderVariants> ShaderVariants::Find() {
   return Assets::Load<ShaderVariants>(std::string(ShaderFolder).append("Variants"));
 }
 
-bool ShaderVariants::Contains(const Shader& shader, std::span<const std::string> keywords) const {
+bool ShaderVariants::Contains(const Shader& shader, std::span<const std::string> keywords, Shader::SwitchSet on) const {
   return std::ranges::any_of(_variants, [&](const Variant& variant) {
     return variant.shader && variant.shader->InstanceId() == shader.InstanceId() &&
-           std::ranges::is_permutation(variant.keywords, keywords);
+           std::ranges::is_permutation(variant.keywords, keywords) && shader.SwitchesOn(variant.switches) == on;
   });
 }
 

@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include "effects/plugin/ks_effect_plugin.h"
 #include "effects/slots/property_customizer.h"
 #include "engine/assets/assets.h"
@@ -39,6 +41,19 @@ TEST_F(EffectTemplatesTest, EveryParticleSystemGetsItsMaterialsFromTheGenerator)
   }
 }
 
+/// As the drawing finds them: the renderer's own values first, then the material's.
+Engine::Shader::SwitchSet SwitchesOn(Engine::Renderer& renderer, size_t slot, const Engine::Material& material) {
+  const Engine::Shader& shader = *material.GetShader();
+  Engine::Shader::SwitchSet on = 0;
+  for (size_t index = 0; index < shader.SwitchIds().size(); ++index) {
+    const Engine::PropertyId id = shader.SwitchIds()[index];
+    const float* value = renderer.Overrides(slot).Find<float>(id);
+    if (!value) value = material.Properties().Find<float>(id);
+    if (value && *value != 0) on |= Engine::Shader::SwitchSet{1} << index;
+  }
+  return on;
+}
+
 TEST_F(EffectTemplatesTest, EveryMaterialThatAnEffectDrawsWithIsCompiledBeforePlay) {
   Restart({.types = ::Brackle::MakeProgram().types});
   Kesto::Effect::KsEffectShaderPreloader::LoadShaders();
@@ -55,11 +70,15 @@ TEST_F(EffectTemplatesTest, EveryMaterialThatAnEffectDrawsWithIsCompiledBeforePl
       for (auto object = renderer->Owner().Parent(); object; object = object->Parent()) object->SetActive(true);
       const auto& materials = renderer->Materials();
       EXPECT_FALSE(materials.empty()) << path << ": " << renderer->Owner().Path();
-      for (const auto& material : materials) {
+      for (size_t slot = 0; slot < materials.size(); ++slot) {
+        const auto& material = materials[slot];
         if (!material) continue;
         ASSERT_TRUE(material->GetShader()) << path;
-        EXPECT_TRUE(variants->Contains(*material->GetShader(), material->Keywords()))
-            << path << ": " << renderer->Owner().Path() << " draws with " << material->GetShader()->Name();
+        const Engine::Shader& shader = *material->GetShader();
+        const Engine::Shader::SwitchSet on = SwitchesOn(*renderer, slot, *material);
+        EXPECT_TRUE(variants->Contains(shader, material->Keywords(), on))
+            << path << ": " << renderer->Owner().Path() << " draws with " << shader.Name() << " and the switches ["
+            << fmt::format("{}", fmt::join(shader.NamesOf(on), ", ")) << "]";
       }
     }
     Engine::Destroy(effect);

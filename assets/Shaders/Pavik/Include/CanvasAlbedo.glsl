@@ -1,5 +1,6 @@
 // The picture on a particle or trail of a UI effect. Without one it is plain white.
-uniform int _Use_AlbedoTex, _AlbedoTexScrollUCustomData, _AlbedoTexScrollVCustomData;
+SWITCH(_Use_AlbedoTex);
+uniform int _AlbedoTexScrollUCustomData, _AlbedoTexScrollVCustomData;
 uniform sampler2D _AlbedoTex;
 uniform vec4 _AlbedoTex_ST, _AlbedoTexRotationVector, _AlbedoTexSamplerState;
 uniform float _AlbedoTexScrollUScale, _AlbedoTexScrollUOffset;

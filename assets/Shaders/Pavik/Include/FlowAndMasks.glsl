@@ -1,5 +1,6 @@
 // What particles have and trails do not: a flow that distorts the albedo, and two masks that cut it.
-uniform int _Use_FlowTex, _FlowTexScrollUCustomData, _FlowTexScrollVCustomData;
+SWITCH(_Use_FlowTex);
+uniform int _FlowTexScrollUCustomData, _FlowTexScrollVCustomData;
 uniform sampler2D _FlowTex;
 uniform vec4 _FlowTex_ST, _FlowTexRotationVector, _FlowTexSamplerState;
 uniform float _FlowTexScrollUScale, _FlowTexScrollUOffset;
@@ -32,7 +33,8 @@ float Coverage(vec4 texel, float threshold, int type) {
   return mask;
 }
 
-uniform int _Use_SwitchMaskTex, _SwitchMaskTexScrollUCustomData, _SwitchMaskTexScrollVCustomData;
+SWITCH(_Use_SwitchMaskTex);
+uniform int _SwitchMaskTexScrollUCustomData, _SwitchMaskTexScrollVCustomData;
 uniform sampler2D _SwitchMaskTex;
 uniform vec4 _SwitchMaskTex_ST, _SwitchMaskTexRotationVector, _SwitchMaskTexSamplerState;
 uniform float _SwitchMaskTexScrollUScale, _SwitchMaskTexScrollUOffset;
@@ -56,8 +58,8 @@ float FirstMask(vec2 uv) {
   return Coverage(FirstMaskTexel(uv), threshold, int(_SwitchMaskTexMaskType));
 }
 
-uniform int _Use_AdditionalSwitchMaskTex, _AdditionalSwitchMaskTexScrollUCustomData,
-    _AdditionalSwitchMaskTexScrollVCustomData;
+SWITCH(_Use_AdditionalSwitchMaskTex);
+uniform int _AdditionalSwitchMaskTexScrollUCustomData, _AdditionalSwitchMaskTexScrollVCustomData;
 uniform sampler2D _AdditionalSwitchMaskTex;
 uniform vec4 _AdditionalSwitchMaskTex_ST, _AdditionalSwitchMaskTexRotationVector, _AdditionalSwitchMaskTexSamplerState;
 uniform float _AdditionalSwitchMaskTexScrollUScale, _AdditionalSwitchMaskTexScrollUOffset;

@@ -1,4 +1,5 @@
-// What every effect shader does with a fragment: custom data, textures, the gradation map and the blend state.
+// What every effect shader does with a fragment: custom data, textures, the gradation map and the blend state. Each
+// modifier's `_Use_` property is a switch, which the drawing makes a constant.
 in vec4 tint, data0, data1, data2;
 out vec4 result;
 
@@ -39,7 +40,8 @@ vec4 Sample(sampler2D image, Mapping mapping, vec2 uv) {
   return textureLod(image, vec2(Wrap(uv.x, int(mapping.wrap.x), size.x), Wrap(uv.y, int(mapping.wrap.y), size.y)), 0.0);
 }
 
-uniform int _Use_AlbedoGradationTex, _AlbedoGradationTexIndexCustomData;
+SWITCH(_Use_AlbedoGradationTex);
+uniform int _AlbedoGradationTexIndexCustomData;
 uniform sampler2D _AlbedoGradationTex;
 uniform float _AlbedoGradationTexIndexScale, _AlbedoGradationTexIndexOffset;
 

@@ -1,5 +1,6 @@
 // The picture on a particle or trail of a world effect. Without one it is plain white.
-uniform int _Use_MainTex, _MainTexScrollUCustomData, _MainTexScrollVCustomData;
+SWITCH(_Use_MainTex);
+uniform int _MainTexScrollUCustomData, _MainTexScrollVCustomData;
 uniform sampler2D _MainTex;
 uniform vec4 _MainTex_ST, _MainTexRotationVector, _MainTexSamplerState;
 uniform float _MainTexScrollUScale, _MainTexScrollUOffset;

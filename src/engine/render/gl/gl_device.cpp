@@ -223,7 +223,12 @@ void GlDevice::DrawQuads(const DrawList::Batch& batch, const View& view, int lis
 
 void GlDevice::DrawMesh(const DrawList::Batch& batch, const View& view) {
   if (!batch.material->GetShader()) return;
-  const GlProgram& program = ProgramFor(*batch.material->GetShader(), batch.material->Keywords());
+  const Shader& shader = *batch.material->GetShader();
+  Shader::SwitchSet on = 0;
+  for (size_t index = 0; index < shader.SwitchIds().size(); ++index) {
+    if (StateOf(batch, shader.SwitchIds()[index], 0) != 0) on |= Shader::SwitchSet{1} << index;
+  }
+  const GlProgram& program = ProgramFor(shader, batch.material->Keywords(), on);
   if (!program.IsValid()) return;
   SetUniforms(program, batch, view);
   UploadMesh(*batch.mesh);
@@ -272,19 +277,20 @@ const GlProgram& GlDevice::QuadProgram(bool isMask) {
   return *program;
 }
 
-const GlProgram& GlDevice::ProgramFor(const Shader& shader, const std::vector<std::string>& keywords) {
+const GlProgram& GlDevice::ProgramFor(const Shader& shader, const std::vector<std::string>& keywords,
+                                      Shader::SwitchSet on) {
   const auto isIt = [&](const auto& entry) {
-    return entry.shaderId == shader.InstanceId() && entry.keywords == keywords;
+    return entry.shaderId == shader.InstanceId() && entry.switches == on && entry.keywords == keywords;
   };
   if (const auto known = std::ranges::find_if(_variants, isIt); known != _variants.end()) return known->program;
   if (const auto prepared = std::ranges::find_if(_prepared, isIt); prepared != _prepared.end()) {
-    const Variant& loaded = _variants.emplace_back(shader.InstanceId(), keywords, prepared->binary);
+    const Variant& loaded = _variants.emplace_back(shader.InstanceId(), keywords, on, prepared->binary);
     _prepared.erase(prepared);
     if (loaded.program.IsValid()) return loaded.program;
     _variants.pop_back();
   }
-  const GlProgram& program = _variants.emplace_back(shader, keywords).program;
-  if (_isPrepared) ReportLate(shader.Name(), keywords);
+  const GlProgram& program = _variants.emplace_back(shader, keywords, on).program;
+  if (_isPrepared) ReportLate(shader.Name(), keywords, shader.NamesOf(on));
   return program;
 }
 
@@ -312,29 +318,31 @@ bool GlDevice::PrepareNext(const ShaderVariants* list) {
     if (!variant.shader) continue;
     std::vector<std::string> keywords = variant.keywords;
     std::ranges::sort(keywords);
+    const Shader::SwitchSet on = variant.shader->SwitchesOn(variant.switches);
     const auto isIt = [&](const auto& entry) {
-      return entry.shaderId == variant.shader->InstanceId() && entry.keywords == keywords;
+      return entry.shaderId == variant.shader->InstanceId() && entry.switches == on && entry.keywords == keywords;
     };
     if (std::ranges::any_of(_variants, isIt) || std::ranges::any_of(_prepared, isIt)) continue;
-    GlProgram::Binary binary = _variants.emplace_back(*variant.shader, keywords).program.ToBinary();
+    GlProgram::Binary binary = _variants.emplace_back(*variant.shader, keywords, on).program.ToBinary();
     if (binary.bytes.empty()) return true;
     // Until it is drawn, the binary takes much less memory than the program.
     _variants.pop_back();
-    _prepared.push_back({variant.shader->InstanceId(), std::move(keywords), std::move(binary)});
+    _prepared.push_back({variant.shader->InstanceId(), std::move(keywords), on, std::move(binary)});
     return true;
   }
   if (!std::exchange(_isPrepared, true)) glReleaseShaderCompiler();
   return false;
 }
 
-void GlDevice::ReportLate(std::string_view name, const std::vector<std::string>& keywords) {
+void GlDevice::ReportLate(std::string_view name, const std::vector<std::string>& keywords,
+                          const std::vector<std::string>& switches) {
   // The compiler would otherwise keep megabytes of built-in functions for programs that are not coming.
   glReleaseShaderCompiler();
   ++_lateCompileCount;
   Console::Warning(
-      fmt::format("The shader {} with the keywords [{}] was compiled when it was first drawn; list it in "
-                  "Shaders/Variants to compile it before play",
-                  name, fmt::join(keywords, " ")));
+      fmt::format("The shader {} with the keywords [{}] and the switches [{}] was compiled when it was first drawn; "
+                  "list it in Shaders/Variants to compile it before play",
+                  name, fmt::join(keywords, " "), fmt::join(switches, " ")));
 }
 
 void GlDevice::SetUniforms(const GlProgram& program, const DrawList::Batch& batch, const View& view) {

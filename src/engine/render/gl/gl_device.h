@@ -39,18 +39,23 @@ class GlDevice final : public AtlasDevice {
   struct Variant {
     int shaderId;
     std::vector<std::string> keywords;
+    Shader::SwitchSet switches;
     GlProgram program;
 
-    Variant(const Shader& shader, const std::vector<std::string>& enabled)
-        : shaderId(shader.InstanceId()), keywords(enabled), program(shader.Name(), shader.Source(), enabled) {}
-    Variant(int shader, const std::vector<std::string>& enabled, const GlProgram::Binary& binary)
-        : shaderId(shader), keywords(enabled), program(binary) {}
+    Variant(const Shader& shader, const std::vector<std::string>& enabled, Shader::SwitchSet on)
+        : shaderId(shader.InstanceId()),
+          keywords(enabled),
+          switches(on),
+          program(shader.Name(), shader.Source(), shader.Defines(enabled, on)) {}
+    Variant(int shader, const std::vector<std::string>& enabled, Shader::SwitchSet on, const GlProgram::Binary& binary)
+        : shaderId(shader), keywords(enabled), switches(on), program(binary) {}
   };
 
   /// Compiled ahead and kept as a binary until it is first drawn.
   struct Prepared {
     int shaderId;
     std::vector<std::string> keywords;
+    Shader::SwitchSet switches;
     GlProgram::Binary binary;
   };
 
@@ -62,10 +67,11 @@ class GlDevice final : public AtlasDevice {
   DrawList::Batch Join(std::span<const DrawList::Batch> batches);
   void DrawMesh(const DrawList::Batch& batch, const View& view);
   void UploadMesh(const Mesh& mesh);
-  const GlProgram& ProgramFor(const Shader& shader, const std::vector<std::string>& keywords);
+  const GlProgram& ProgramFor(const Shader& shader, const std::vector<std::string>& keywords, Shader::SwitchSet on);
   const GlProgram& QuadProgram(bool isMask);
   /// After the preparation, for a program just compiled.
-  void ReportLate(std::string_view name, const std::vector<std::string>& keywords);
+  void ReportLate(std::string_view name, const std::vector<std::string>& keywords,
+                  const std::vector<std::string>& switches = {});
   void SetUniforms(const GlProgram& program, const DrawList::Batch& batch, const View& view);
   void SetRenderState(const DrawList::Batch& batch);
   void Bind(Texture& texture);
