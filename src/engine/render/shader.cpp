@@ -6,6 +6,8 @@
 #include <fmt/core.h>
 
 #include "engine/assets/assets.h"
+#include "engine/core/math.h"
+#include "engine/render/property_block.h"
 
 namespace Engine {
 
@@ -56,7 +58,12 @@ void Shader::Load(std::string_view contents) {
       source += included._source;
       for (const std::string& name : included._switches) AddSwitch(name);
     } else if (line.starts_with(SwitchOpening)) {
-      const std::string_view name = line.substr(SwitchOpening.size(), line.find(')') - SwitchOpening.size());
+      const size_t closing = line.find(')');
+      const std::string_view name = line.substr(SwitchOpening.size(), closing - SwitchOpening.size());
+      if (closing == std::string_view::npos || name.empty()) {
+        throw FormatError(
+            fmt::format("expected a switch's name in parentheses, not \"{}\"", line.substr(0, line.find('\n'))));
+      }
       AddSwitch(name);
       source += fmt::format("const int {0} = {0}{1};\n", name, SwitchSuffix);
     } else {
@@ -71,6 +78,16 @@ Shader::SwitchSet Shader::SwitchesOn(std::span<const std::string> names) const {
   SwitchSet on = 0;
   for (size_t index = 0; index < _switches.size(); ++index) {
     if (std::ranges::find(names, _switches[index]) != names.end()) on |= SwitchSet{1} << index;
+  }
+  return on;
+}
+
+Shader::SwitchSet Shader::SwitchesOn(const PropertyBlock& properties, const PropertyBlock* overrides) const {
+  SwitchSet on = 0;
+  for (size_t index = 0; index < _switchIds.size(); ++index) {
+    const float* value = overrides ? overrides->Find<float>(_switchIds[index]) : nullptr;
+    if (!value) value = properties.Find<float>(_switchIds[index]);
+    if (value && SaturatingCast(*value) != 0) on |= SwitchSet{1} << index;
   }
   return on;
 }

@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+class PropertyBlock;
+
 /// The name of a shader's uniform or render state, as a number that is quick to compare.
 class PropertyId {
  public:
@@ -32,7 +34,7 @@ class PropertyId {
 /// sides of a branch for every pixel.
 class Shader final : public Asset {
  public:
-  /// Which switches are on, a bit for each in the order of `SwitchIds`.
+  /// Which switches are on, a bit for each in the order in which the source declares them.
   using SwitchSet = uint32_t;
 
   static void Describe(TypeBuilder<Shader>& type) { type.Base<Asset>().Annotate(FileExtension{".glsl"}); }
@@ -41,9 +43,10 @@ class Shader final : public Asset {
   static Handle<Shader> Find(std::string_view name);
 
   const std::string& Source() const { return _source; }
-  const std::vector<PropertyId>& SwitchIds() const { return _switchIds; }
   /// Of the names that are switches of this shader; a name that is not is left out.
   SwitchSet SwitchesOn(std::span<const std::string> names) const;
+  /// Those whose value, as an int, is not 0: the overrides' value where they have one, else the properties'.
+  SwitchSet SwitchesOn(const PropertyBlock& properties, const PropertyBlock* overrides = nullptr) const;
   /// The names of the switches that are on.
   std::vector<std::string> NamesOf(SwitchSet on) const;
   /// What the program is compiled with: the keywords, and each switch as the constant that it is in `on`.

@@ -689,5 +689,41 @@ TEST_F(MeshDrawingTest, ListedProgramsAreCompiledBeforePlayAndAnyOtherIsReported
                                                                   testing::Not(testing::HasSubstr("TEXTURED")))));
 }
 
+TEST_F(MeshDrawingTest, EachSetOfSwitchesIsAProgramOfItsOwnAndIsListedByTheSwitchesOn) {
+  Open();
+  WriteAsset("Shaders/Tint.glsl", "SWITCH(_Use_Red);\n");
+  WriteAsset("Shaders/Switched.glsl", R"(#ifdef VERTEX
+layout(location = 0) in vec4 position;
+uniform mat4 _ObjectToWorld, _WorldToView, _ViewToClip;
+void main() { gl_Position = _ViewToClip * _WorldToView * _ObjectToWorld * position; }
+#else
+#include "Tint"
+uniform vec4 _Color;
+out vec4 result;
+void main() { result = _Use_Red != 0 ? vec4(1, 0, 0, 1) : _Color; }
+#endif
+)");
+  WriteAsset("Shaders/Variants.json", R"({"variants": [{"shader": "Shaders/Switched", "switches": ["_Use_Red"]}]})");
+  RunFrames(5);
+
+  MeshRenderer& square = Square("Switched");
+  for (const size_t slot : {0, 1}) {
+    square.MaterialAt(slot)->Properties().SetColor("_Color", Color::White());
+    square.MaterialAt(slot)->Properties().SetInt("_Use_Red", 1);
+  }
+  square.Overrides(1).SetInt("_Use_Red", 0);
+  Testing::LogCapture log;
+  Draw();
+  EXPECT_EQ(At({190, 290}), Red);
+  EXPECT_EQ(At({290, 110}), White);
+  EXPECT_EQ(Graphics::LateShaderCompileCount(), 1);
+  EXPECT_THAT(log.Warnings(), testing::ElementsAre(testing::AllOf(testing::HasSubstr("Switched"),
+                                                                  testing::HasSubstr("the switches []"))));
+
+  WriteAsset("Shaders/Unclosed.glsl", "SWITCH(_Use_Red;\n");
+  EXPECT_THAT([] { Shader::Find("Unclosed"); },
+              testing::ThrowsMessage<AssetError>(testing::HasSubstr("Unclosed.glsl: expected a switch's name")));
+}
+
 }  // namespace
 }  // namespace Engine

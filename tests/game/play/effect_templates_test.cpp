@@ -41,19 +41,6 @@ TEST_F(EffectTemplatesTest, EveryParticleSystemGetsItsMaterialsFromTheGenerator)
   }
 }
 
-/// As the drawing finds them: the renderer's own values first, then the material's.
-Engine::Shader::SwitchSet SwitchesOn(Engine::Renderer& renderer, size_t slot, const Engine::Material& material) {
-  const Engine::Shader& shader = *material.GetShader();
-  Engine::Shader::SwitchSet on = 0;
-  for (size_t index = 0; index < shader.SwitchIds().size(); ++index) {
-    const Engine::PropertyId id = shader.SwitchIds()[index];
-    const float* value = renderer.Overrides(slot).Find<float>(id);
-    if (!value) value = material.Properties().Find<float>(id);
-    if (value && *value != 0) on |= Engine::Shader::SwitchSet{1} << index;
-  }
-  return on;
-}
-
 TEST_F(EffectTemplatesTest, EveryMaterialThatAnEffectDrawsWithIsCompiledBeforePlay) {
   Restart({.types = ::Brackle::MakeProgram().types});
   Kesto::Effect::KsEffectShaderPreloader::LoadShaders();
@@ -75,7 +62,7 @@ TEST_F(EffectTemplatesTest, EveryMaterialThatAnEffectDrawsWithIsCompiledBeforePl
         if (!material) continue;
         ASSERT_TRUE(material->GetShader()) << path;
         const Engine::Shader& shader = *material->GetShader();
-        const Engine::Shader::SwitchSet on = SwitchesOn(*renderer, slot, *material);
+        const Engine::Shader::SwitchSet on = shader.SwitchesOn(material->Properties(), &renderer->Overrides(slot));
         EXPECT_TRUE(variants->Contains(shader, material->Keywords(), on))
             << path << ": " << renderer->Owner().Path() << " draws with " << shader.Name() << " and the switches ["
             << fmt::format("{}", fmt::join(shader.NamesOf(on), ", ")) << "]";

@@ -224,10 +224,7 @@ void GlDevice::DrawQuads(const DrawList::Batch& batch, const View& view, int lis
 void GlDevice::DrawMesh(const DrawList::Batch& batch, const View& view) {
   if (!batch.material->GetShader()) return;
   const Shader& shader = *batch.material->GetShader();
-  Shader::SwitchSet on = 0;
-  for (size_t index = 0; index < shader.SwitchIds().size(); ++index) {
-    if (StateOf(batch, shader.SwitchIds()[index], 0) != 0) on |= Shader::SwitchSet{1} << index;
-  }
+  const Shader::SwitchSet on = shader.SwitchesOn(batch.material->Properties(), batch.overrides);
   const GlProgram& program = ProgramFor(shader, batch.material->Keywords(), on);
   if (!program.IsValid()) return;
   SetUniforms(program, batch, view);
