@@ -1,6 +1,8 @@
 #include "engine/render/shader.h"
 
 #include <algorithm>
+#include <cctype>
+#include <limits>
 #include <map>
 
 #include <fmt/core.h>
@@ -15,7 +17,7 @@ constexpr std::string_view ShaderFolder = "Shaders/";
 constexpr std::string_view IncludeOpening = "#include \"";
 constexpr std::string_view SwitchOpening = "SWITCH(";
 constexpr std::string_view SwitchSuffix = "_IS_ON";
-constexpr size_t MostSwitches = 8 * sizeof(Shader::SwitchSet);
+constexpr size_t MostSwitches = std::numeric_limits<Shader::SwitchSet>::digits;
 
 PropertyId::PropertyId(std::string_view name) {
   // Ids are kept in static constants, so the numbering outlasts a restart.
@@ -60,7 +62,10 @@ void Shader::Load(std::string_view contents) {
     } else if (line.starts_with(SwitchOpening)) {
       const size_t closing = line.find(')');
       const std::string_view name = line.substr(SwitchOpening.size(), closing - SwitchOpening.size());
-      if (closing == std::string_view::npos || name.empty()) {
+      const auto isOfName = [](char letter) {
+        return std::isalnum(static_cast<unsigned char>(letter)) || letter == '_';
+      };
+      if (closing == std::string_view::npos || name.empty() || !std::ranges::all_of(name, isOfName)) {
         throw FormatError(
             fmt::format("expected a switch's name in parentheses, not \"{}\"", line.substr(0, line.find('\n'))));
       }
@@ -74,10 +79,12 @@ void Shader::Load(std::string_view contents) {
   if (ResourcePath().starts_with(ShaderFolder)) SetName(ResourcePath().substr(ShaderFolder.size()));
 }
 
-Shader::SwitchSet Shader::SwitchesOn(std::span<const std::string> names) const {
+std::optional<Shader::SwitchSet> Shader::SwitchesNamed(std::span<const std::string> names) const {
   SwitchSet on = 0;
-  for (size_t index = 0; index < _switches.size(); ++index) {
-    if (std::ranges::find(names, _switches[index]) != names.end()) on |= SwitchSet{1} << index;
+  for (const std::string& name : names) {
+    const auto found = std::ranges::find(_switches, name);
+    if (found == _switches.end()) return std::nullopt;
+    on |= SwitchSet{1} << (found - _switches.begin());
   }
   return on;
 }
@@ -115,7 +122,7 @@ Handle<ShaderVariants> ShaderVariants::Find() {
 bool ShaderVariants::Contains(const Shader& shader, std::span<const std::string> keywords, Shader::SwitchSet on) const {
   return std::ranges::any_of(_variants, [&](const Variant& variant) {
     return variant.shader && variant.shader->InstanceId() == shader.InstanceId() &&
-           std::ranges::is_permutation(variant.keywords, keywords) && shader.SwitchesOn(variant.switches) == on;
+           std::ranges::is_permutation(variant.keywords, keywords) && shader.SwitchesNamed(variant.switches) == on;
   });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -43,8 +44,8 @@ class Shader final : public Asset {
   static Handle<Shader> Find(std::string_view name);
 
   const std::string& Source() const { return _source; }
-  /// Of the names that are switches of this shader; a name that is not is left out.
-  SwitchSet SwitchesOn(std::span<const std::string> names) const;
+  /// Those that the names name, or none if a name is not one of its switches.
+  std::optional<SwitchSet> SwitchesNamed(std::span<const std::string> names) const;
   /// Those whose value, as an int, is not 0: the overrides' value where they have one, else the properties'.
   SwitchSet SwitchesOn(const PropertyBlock& properties, const PropertyBlock* overrides = nullptr) const;
   /// The names of the switches that are on.
@@ -92,7 +93,7 @@ class ShaderVariants final : public Asset {
 
   const std::vector<Variant>& Variants() const { return _variants; }
   /// In any order of the keywords.
-  bool Contains(const Shader& shader, std::span<const std::string> keywords, Shader::SwitchSet on = 0) const;
+  bool Contains(const Shader& shader, std::span<const std::string> keywords, Shader::SwitchSet on) const;
 
  private:
   std::vector<Variant> _variants;

@@ -703,8 +703,18 @@ out vec4 result;
 void main() { result = _Use_Red != 0 ? vec4(1, 0, 0, 1) : _Color; }
 #endif
 )");
-  WriteAsset("Shaders/Variants.json", R"({"variants": [{"shader": "Shaders/Switched", "switches": ["_Use_Red"]}]})");
+  WriteAsset("Shaders/Variants.json", R"({"variants": [{"shader": "Shaders/Switched", "switches": ["_Use_Red"]},
+                                                       {"shader": "Shaders/Switched", "switches": ["_Use_Blue"]}]})");
+  Testing::LogCapture log;
   RunFrames(5);
+  EXPECT_THAT(log.Warnings(),
+              testing::ElementsAre(testing::AllOf(testing::HasSubstr("[_Use_Blue] for Switched"),
+                                                  testing::HasSubstr("whose switches are [_Use_Red]"))));
+  const auto shader = Shader::Find("Switched");
+  const std::vector<std::string> red{"_Use_Red"};
+  EXPECT_TRUE(ShaderVariants::Find()->Contains(*shader, {}, *shader->SwitchesNamed(red)));
+  EXPECT_FALSE(ShaderVariants::Find()->Contains(*shader, {}, 0))
+      << "a list with a name that is not a switch is of no program";
 
   MeshRenderer& square = Square("Switched");
   for (const size_t slot : {0, 1}) {
@@ -712,17 +722,22 @@ void main() { result = _Use_Red != 0 ? vec4(1, 0, 0, 1) : _Color; }
     square.MaterialAt(slot)->Properties().SetInt("_Use_Red", 1);
   }
   square.Overrides(1).SetInt("_Use_Red", 0);
-  Testing::LogCapture log;
   Draw();
   EXPECT_EQ(At({190, 290}), Red);
   EXPECT_EQ(At({290, 110}), White);
   EXPECT_EQ(Graphics::LateShaderCompileCount(), 1);
-  EXPECT_THAT(log.Warnings(), testing::ElementsAre(testing::AllOf(testing::HasSubstr("Switched"),
-                                                                  testing::HasSubstr("the switches []"))));
+  EXPECT_THAT(log.Warnings(),
+              testing::Contains(testing::AllOf(testing::HasSubstr("Switched"), testing::HasSubstr("the switches []"))));
+}
 
-  WriteAsset("Shaders/Unclosed.glsl", "SWITCH(_Use_Red;\n");
-  EXPECT_THAT([] { Shader::Find("Unclosed"); },
-              testing::ThrowsMessage<AssetError>(testing::HasSubstr("Unclosed.glsl: expected a switch's name")));
+TEST_F(MeshDrawingTest, ASwitchIsNamedInParentheses) {
+  Open();
+  for (const std::string_view line : {"SWITCH(_Use_Red;", "SWITCH();", "SWITCH(_Use Red);"}) {
+    WriteAsset("Shaders/Bad.glsl", fmt::format("{}\n", line));
+    EXPECT_THAT([] { Shader::Find("Bad"); },
+                testing::ThrowsMessage<AssetError>(testing::HasSubstr("Bad.glsl: expected a switch's name")))
+        << line;
+  }
 }
 
 }  // namespace

@@ -86,6 +86,13 @@ int StateOf(const DrawList::Batch& batch, PropertyId id, State fallback) {
   return SaturatingCast(ValueOf(batch, id, static_cast<float>(static_cast<int>(fallback))));
 }
 
+/// Whether a program compiled or prepared is the shader's with those keywords, in order, and switches.
+auto IsProgramOf(int shaderId, const std::vector<std::string>& keywords, Shader::SwitchSet on) {
+  return [shaderId, &keywords, on](const auto& entry) {
+    return entry.shaderId == shaderId && entry.switches == on && entry.keywords == keywords;
+  };
+}
+
 const void* BufferOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 void SetEnabled(GLenum capability, bool isEnabled) { isEnabled ? glEnable(capability) : glDisable(capability); }
@@ -270,15 +277,13 @@ const GlProgram& GlDevice::QuadProgram(bool isMask) {
   }
   const std::vector<std::string> keywords(isMask ? 1 : 0, "MASK");
   program.emplace("for quads", QuadShader, keywords);
-  if (_isPrepared) ReportLate("for quads", keywords);
+  if (_isPrepared) ReportLate(fmt::format("for quads with the keywords [{}]", fmt::join(keywords, " ")));
   return *program;
 }
 
 const GlProgram& GlDevice::ProgramFor(const Shader& shader, const std::vector<std::string>& keywords,
                                       Shader::SwitchSet on) {
-  const auto isIt = [&](const auto& entry) {
-    return entry.shaderId == shader.InstanceId() && entry.switches == on && entry.keywords == keywords;
-  };
+  const auto isIt = IsProgramOf(shader.InstanceId(), keywords, on);
   if (const auto known = std::ranges::find_if(_variants, isIt); known != _variants.end()) return known->program;
   if (const auto prepared = std::ranges::find_if(_prepared, isIt); prepared != _prepared.end()) {
     const Variant& loaded = _variants.emplace_back(shader.InstanceId(), keywords, on, prepared->binary);
@@ -287,7 +292,10 @@ const GlProgram& GlDevice::ProgramFor(const Shader& shader, const std::vector<st
     _variants.pop_back();
   }
   const GlProgram& program = _variants.emplace_back(shader, keywords, on).program;
-  if (_isPrepared) ReportLate(shader.Name(), keywords, shader.NamesOf(on));
+  if (_isPrepared) {
+    ReportLate(fmt::format("{} with the keywords [{}] and the switches [{}]", shader.Name(), fmt::join(keywords, " "),
+                           fmt::join(shader.NamesOf(on), " ")));
+  }
   return program;
 }
 
@@ -315,10 +323,15 @@ bool GlDevice::PrepareNext(const ShaderVariants* list) {
     if (!variant.shader) continue;
     std::vector<std::string> keywords = variant.keywords;
     std::ranges::sort(keywords);
-    const Shader::SwitchSet on = variant.shader->SwitchesOn(variant.switches);
-    const auto isIt = [&](const auto& entry) {
-      return entry.shaderId == variant.shader->InstanceId() && entry.switches == on && entry.keywords == keywords;
-    };
+    const std::optional<Shader::SwitchSet> named = variant.shader->SwitchesNamed(variant.switches);
+    if (!named) {
+      Console::Warning(fmt::format("Shaders/Variants lists the switches [{}] for {}, whose switches are [{}]",
+                                   fmt::join(variant.switches, " "), variant.shader->Name(),
+                                   fmt::join(variant.shader->NamesOf(~Shader::SwitchSet{0}), " ")));
+      continue;
+    }
+    const Shader::SwitchSet on = *named;
+    const auto isIt = IsProgramOf(variant.shader->InstanceId(), keywords, on);
     if (std::ranges::any_of(_variants, isIt) || std::ranges::any_of(_prepared, isIt)) continue;
     GlProgram::Binary binary = _variants.emplace_back(*variant.shader, keywords, on).program.ToBinary();
     if (binary.bytes.empty()) return true;
@@ -331,15 +344,14 @@ bool GlDevice::PrepareNext(const ShaderVariants* list) {
   return false;
 }
 
-void GlDevice::ReportLate(std::string_view name, const std::vector<std::string>& keywords,
-                          const std::vector<std::string>& switches) {
+void GlDevice::ReportLate(std::string_view program) {
   // The compiler would otherwise keep megabytes of built-in functions for programs that are not coming.
   glReleaseShaderCompiler();
   ++_lateCompileCount;
   Console::Warning(
-      fmt::format("The shader {} with the keywords [{}] and the switches [{}] was compiled when it was first drawn; "
-                  "list it in Shaders/Variants to compile it before play",
-                  name, fmt::join(keywords, " "), fmt::join(switches, " ")));
+      fmt::format("The shader {} was compiled when it was first drawn; list it in Shaders/Variants to compile it "
+                  "before play",
+                  program));
 }
 
 void GlDevice::SetUniforms(const GlProgram& program, const DrawList::Batch& batch, const View& view) {

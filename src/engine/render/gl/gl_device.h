@@ -69,9 +69,8 @@ class GlDevice final : public AtlasDevice {
   void UploadMesh(const Mesh& mesh);
   const GlProgram& ProgramFor(const Shader& shader, const std::vector<std::string>& keywords, Shader::SwitchSet on);
   const GlProgram& QuadProgram(bool isMask);
-  /// After the preparation, for a program just compiled.
-  void ReportLate(std::string_view name, const std::vector<std::string>& keywords,
-                  const std::vector<std::string>& switches = {});
+  /// After the preparation, for a program just compiled, which `program` names with its keywords and switches.
+  void ReportLate(std::string_view program);
   void SetUniforms(const GlProgram& program, const DrawList::Batch& batch, const View& view);
   void SetRenderState(const DrawList::Batch& batch);
   void Bind(Texture& texture);

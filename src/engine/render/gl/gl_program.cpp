@@ -9,11 +9,11 @@
 
 namespace Engine {
 
-GlProgram::GlProgram(std::string_view name, std::string_view source, std::span<const std::string> keywords) {
-  std::string defines;
-  for (const std::string& keyword : keywords) defines += fmt::format("#define {}\n", keyword);
+GlProgram::GlProgram(std::string_view name, std::string_view source, std::span<const std::string> defines) {
+  std::string lines;
+  for (const std::string& define : defines) lines += fmt::format("#define {}\n", define);
   const auto sourceFor = [&](std::string_view stage) {
-    return fmt::format("#version 300 es\n#define {}\n{}precision highp float;\n#line 1\n{}", stage, defines, source);
+    return fmt::format("#version 300 es\n#define {}\n{}precision highp float;\n#line 1\n{}", stage, lines, source);
   };
   std::string problems = Attach(GL_VERTEX_SHADER, sourceFor("VERTEX"));
   problems += Attach(GL_FRAGMENT_SHADER, sourceFor("FRAGMENT"));

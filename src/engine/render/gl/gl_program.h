@@ -10,7 +10,7 @@
 
 namespace Engine {
 
-/// A shader compiled with one set of keywords.
+/// A shader compiled with one set of defines: a material's keywords, and its switches with their values.
 class GlProgram {
  public:
   struct Uniform {
@@ -26,7 +26,7 @@ class GlProgram {
   };
 
   /// A source that does not compile is logged, once, and gives a program that is not valid.
-  GlProgram(std::string_view name, std::string_view source, std::span<const std::string> keywords);
+  GlProgram(std::string_view name, std::string_view source, std::span<const std::string> defines);
   /// A binary that the driver no longer takes gives a program that is not valid, and nothing is logged.
   explicit GlProgram(const Binary& binary);
   GlProgram(const GlProgram&) = delete;
