@@ -28,16 +28,23 @@ Atlas& Atlas::Current() { return ProcessState<Atlas>(); }
 Bitmap Atlas::ForPage(const Bitmap& bitmap) {
   Bitmap padded(bitmap.size + 2);
   if (bitmap.pixels.empty()) return padded;
-  Pixel* to = padded.pixels.data();
+  const auto width = static_cast<size_t>(bitmap.size.x);
   for (int y = -1; y <= bitmap.size.y; ++y) {
     const Pixel* row = &bitmap.pixels[std::clamp(y, 0, bitmap.size.y - 1) * bitmap.size.x];
-    for (int x = -1, last = bitmap.size.x - 1; x <= last + 1; ++x) {
-      const auto [r, g, b, a] = row[x < 0 ? 0 : x > last ? last : x];
-      *to++ = {static_cast<uint8_t>(r * a / 255), static_cast<uint8_t>(g * a / 255), static_cast<uint8_t>(b * a / 255),
-               a};
-    }
+    PadRow({row, width}, {&padded.At(0, y + 1), width + 2});
   }
   return padded;
+}
+
+void Atlas::PadRow(std::span<const Pixel> row, std::span<Pixel> padded) {
+  const auto premultiplied = [](Pixel pixel) {
+    const auto [r, g, b, a] = pixel;
+    return Pixel{static_cast<uint8_t>(r * a / 255), static_cast<uint8_t>(g * a / 255),
+                 static_cast<uint8_t>(b * a / 255), a};
+  };
+  padded.front() = premultiplied(row.front());
+  std::ranges::transform(row, padded.begin() + 1, premultiplied);
+  padded.back() = premultiplied(row.back());
 }
 
 void Atlas::BeginFrame(PixelSize viewport, AtlasDevice& device) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -63,6 +64,8 @@ class Atlas {
   /// The image as the atlas holds it: its alpha premultiplied, inside a border that repeats its edge, so that filtering
   /// never reaches a neighbour.
   static Bitmap ForPage(const Bitmap& bitmap);
+  /// A row of what `ForPage` makes, of the image's row that lies under it (the nearest for the border's rows).
+  static void PadRow(std::span<const Pixel> row, std::span<Pixel> padded);
 
   void BeginFrame(PixelSize viewport, AtlasDevice& device);
   uint32_t Generation() const { return _generation; }

@@ -1,9 +1,6 @@
 #include "engine/render/bitmap.h"
 
 #include <algorithm>
-#include <memory>
-
-#include <SDL.h>
 
 #include "engine/core/errors.h"
 #include "engine/core/math.h"
@@ -24,18 +21,6 @@ Bitmap::Bitmap(PixelSize bitmapSize, Pixel fill) : size(bitmapSize) {
   constexpr int MaxSide = 16384;
   if (size.x < 0 || size.y < 0 || size.x > MaxSide || size.y > MaxSide) throw OutOfRangeError("Unusable image size.");
   pixels.assign(static_cast<size_t>(size.x) * size.y, fill);
-}
-
-Bitmap Bitmap::Take(SDL_Surface* surface) {
-  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> owned(surface, SDL_FreeSurface);
-  if (!surface) throw FormatError(SDL_GetError());
-  Bitmap bitmap({surface->w, surface->h});
-  for (int y = 0; y < surface->h && surface->w > 0; ++y) {
-    const auto* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
-    SDL_ConvertPixels(surface->w, 1, surface->format->format, row, surface->pitch, SDL_PIXELFORMAT_RGBA32,
-                      &bitmap.At(0, surface->h - 1 - y), surface->w * 4);
-  }
-  return bitmap;
 }
 
 Bitmap Bitmap::Trimmed() const {

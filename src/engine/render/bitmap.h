@@ -7,8 +7,6 @@
 #include "engine/core/color.h"
 #include "engine/platform/display.h"
 
-struct SDL_Surface;
-
 namespace Engine {
 
 struct Pixel {
@@ -37,9 +35,6 @@ struct Bitmap {
   // picture it holds instead of moving it.
   Bitmap(Bitmap&&) noexcept = default;
   Bitmap& operator=(Bitmap&&) noexcept = default;
-
-  /// Copies the surface and frees it. Throws SDL's last error for a null one.
-  static Bitmap Take(SDL_Surface* surface);
 
   Pixel& At(int x, int y) { return pixels[y * size.x + x]; }
   Pixel At(int x, int y) const { return pixels[y * size.x + x]; }

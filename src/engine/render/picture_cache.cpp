@@ -30,28 +30,62 @@ struct Header {
 };
 
 /// Changes with any change to the pixels, and keeps up with reading them: a picture of a phone's screen is read while a
-/// frame waits for it. Each step of a lane is invertible, so a word that differs leaves its lane different.
-uint64_t ChecksumOf(const Bitmap& bitmap) {
-  constexpr uint64_t Odd = 0x9e3779b97f4a7c15;
-  std::array<uint64_t, 4> lanes{1, 2, 3, 4};
+/// frame waits for it. Each step of a lane is invertible, so a word that differs leaves its lane different. The pixels
+/// may come a run at a time.
+class Checksum {
+ public:
+  void Add(std::span<const Pixel> pixels) {
+    _count += pixels.size();
+    if (_waiting > 0) {
+      const size_t taken = std::min(Block - _waiting, pixels.size());
+      std::copy_n(pixels.begin(), taken, _block.begin() + _waiting);
+      _waiting += taken;
+      pixels = pixels.subspan(taken);
+      if (_waiting < Block) return;
+      Mix(_block.data());
+    }
+    size_t next = 0;
+    for (; next + Block <= pixels.size(); next += Block) Mix(&pixels[next]);
+    _waiting = pixels.size() - next;
+    std::copy_n(pixels.begin() + static_cast<ptrdiff_t>(next), _waiting, _block.begin());
+  }
+
+  uint64_t Sum() const {
+    uint64_t sum = _count;
+    for (size_t next = 0; next < _waiting; ++next) {
+      uint32_t word = 0;
+      std::memcpy(&word, &_block[next], sizeof word);
+      sum = (sum ^ word) * Odd;
+    }
+    for (const uint64_t lane : _lanes) sum = (sum ^ lane) * Odd;
+    return sum;
+  }
+
+ private:
+  static constexpr uint64_t Odd = 0x9e3779b97f4a7c15;
+  /// Two pixels to a word, a word to a lane.
+  static constexpr size_t Block = 8;
   static_assert(sizeof(Pixel) * 2 == sizeof(uint64_t));
-  const std::span<const Pixel> pixels(bitmap.pixels);
-  size_t next = 0;
-  for (; next + 8 <= pixels.size(); next += 8) {
-    for (size_t lane = 0; lane < lanes.size(); ++lane) {
+
+  void Mix(const Pixel* block) {
+    for (size_t lane = 0; lane < _lanes.size(); ++lane) {
       uint64_t word = 0;
-      std::memcpy(&word, &pixels[next + 2 * lane], sizeof word);
-      lanes[lane] = (lanes[lane] ^ word) * Odd;
+      std::memcpy(&word, &block[2 * lane], sizeof word);
+      _lanes[lane] = (_lanes[lane] ^ word) * Odd;
     }
   }
-  uint64_t sum = pixels.size();
-  for (; next < pixels.size(); ++next) {
-    uint32_t word = 0;
-    std::memcpy(&word, &pixels[next], sizeof word);
-    sum = (sum ^ word) * Odd;
-  }
-  for (const uint64_t lane : lanes) sum = (sum ^ lane) * Odd;
-  return sum;
+
+  std::array<uint64_t, 4> _lanes{1, 2, 3, 4};
+  uint64_t _count = 0;
+  /// Those that do not yet fill a block.
+  std::array<Pixel, Block> _block{};
+  size_t _waiting = 0;
+};
+
+uint64_t ChecksumOf(std::span<const Pixel> pixels) {
+  Checksum checksum;
+  checksum.Add(pixels);
+  return checksum.Sum();
 }
 
 using File = std::unique_ptr<FILE, decltype(&std::fclose)>;
@@ -111,7 +145,7 @@ std::optional<Bitmap> PictureCache::Read(Name name) const {
   Bitmap bitmap({header.width, header.height});
   const size_t count = bitmap.pixels.size();
   if (std::fread(bitmap.pixels.data(), sizeof(Pixel), count, file.get()) != count || std::fgetc(file.get()) != EOF ||
-      ChecksumOf(bitmap) != header.checksum) {
+      ChecksumOf(bitmap.pixels) != header.checksum) {
     return damaged();
   }
   // The files least recently used are the first to go.
@@ -121,19 +155,36 @@ std::optional<Bitmap> PictureCache::Read(Name name) const {
 }
 
 void PictureCache::Write(Name name, const Bitmap& bitmap) const {
-  if (!IsKeeping() || bitmap.pixels.empty()) return;
+  const std::span<const Pixel> pixels(bitmap.pixels);
+  const auto width = static_cast<size_t>(bitmap.size.x);
+  Write(name, bitmap.size, [&](int y, std::span<Pixel> row) {
+    std::ranges::copy(pixels.subspan(static_cast<size_t>(y) * width, width), row.begin());
+  });
+}
+
+void PictureCache::Write(Name name, PixelSize size, const std::function<void(int, std::span<Pixel>)>& rowAt) const {
+  if (!IsKeeping() || size.x <= 0 || size.y <= 0) return;
   static std::atomic<uint64_t> written = 0;
   std::error_code error;
   std::filesystem::create_directories(_folder, error);
   // Written aside and then renamed, so that a reader never finds half a file.
   const std::filesystem::path path = FileOf(name);
   const std::filesystem::path aside = _folder / fmt::format(".{:016x}-{}-{}", name, getpid(), ++written);
-  const Header header{.name = name, .width = bitmap.size.x, .height = bitmap.size.y, .checksum = ChecksumOf(bitmap)};
+  Header header{.name = name, .width = size.x, .height = size.y};
   bool isWritten = false;
   if (File file = Open(aside, "wb")) {
-    isWritten =
-        std::fwrite(&header, sizeof header, 1, file.get()) == 1 &&
-        std::fwrite(bitmap.pixels.data(), sizeof(Pixel), bitmap.pixels.size(), file.get()) == bitmap.pixels.size();
+    // The header, which ends in the pixels' checksum, is written again once they are.
+    isWritten = std::fwrite(&header, sizeof header, 1, file.get()) == 1;
+    std::vector<Pixel> row(static_cast<size_t>(size.x));
+    Checksum checksum;
+    for (int y = 0; y < size.y && isWritten; ++y) {
+      rowAt(y, row);
+      checksum.Add(row);
+      isWritten = std::fwrite(row.data(), sizeof(Pixel), row.size(), file.get()) == row.size();
+    }
+    header.checksum = checksum.Sum();
+    isWritten = isWritten && std::fseek(file.get(), 0, SEEK_SET) == 0 &&
+                std::fwrite(&header, sizeof header, 1, file.get()) == 1;
     isWritten = std::fclose(file.release()) == 0 && isWritten;
   }
   if (isWritten) {
@@ -149,7 +200,8 @@ void PictureCache::Write(Name name, const Bitmap& bitmap) const {
   Accounting& accounting = *_accounting;
   const std::scoped_lock lock(accounting.mutex);
   if (accounting.bytes) {
-    *accounting.bytes += sizeof header + bitmap.pixels.size() * sizeof(Pixel);
+    *accounting.bytes +=
+        sizeof header + static_cast<uintmax_t>(size.x) * static_cast<uintmax_t>(size.y) * sizeof(Pixel);
   } else {
     accounting.bytes = 0;
     for (const auto& entry : std::filesystem::directory_iterator(_folder, error)) {

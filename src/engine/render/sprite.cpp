@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <memory>
 #include <span>
 
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include "engine/core/leaks_ignored.h"
 #include "engine/render/picture_cache.h"
 
 namespace Engine {
@@ -29,22 +31,71 @@ void ReadNumbers(std::string_view element, std::string_view attribute, std::span
 }
 
 /// `file` names the picture in what is thrown: the reader may refuse what `Sprite::Load` took.
-Bitmap RasteriseSvg(std::string_view svg, std::string_view file, Vector2 size, float pixelsPerUnit) {
+SDL_Surface* ReadSvg(std::string_view svg, std::string_view file, Vector2 size, float pixelsPerUnit) {
   constexpr float MaxSide = 4096;
   const float scale = std::min(pixelsPerUnit, MaxSide / std::max(size.x, size.y));
   SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-  SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, std::max(1, SaturatingCast(std::round(size.x * scale))), 0);
+  SDL_Surface* surface = [&] {
+    // The reader keeps what it parsed of a picture that it refuses, which ends the program.
+    const LeaksIgnored readersOwn;
+    return IMG_LoadSizedSVG_RW(source, std::max(1, SaturatingCast(std::round(size.x * scale))), 0);
+  }();
   SDL_RWclose(source);
-  if (!surface) throw AssetError(fmt::format("{}: the SVG reader cannot draw it ({})", file, SDL_GetError()));
-  Bitmap bitmap = Bitmap::Take(surface);
-  // A height that was rounded up ends in a faint row, which would show as a seam between touching sprites.
-  const int rows = std::max(1, SaturatingCast(std::round(size.y * static_cast<float>(bitmap.size.x) / size.x)));
-  if (rows < bitmap.size.y) {
-    bitmap.pixels.erase(bitmap.pixels.begin(), bitmap.pixels.end() - rows * bitmap.size.x);
-    bitmap.size.y = rows;
+  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    surface = converted;
   }
-  return bitmap;
+  if (!surface) throw AssetError(fmt::format("{}: the SVG reader cannot draw it ({})", file, SDL_GetError()));
+  return surface;
 }
+
+/// What the SVG reader drew, a row at a time from the top, as `Sprite::Rasterise` takes it.
+class DrawnSvg {
+ public:
+  DrawnSvg(std::string_view svg, std::string_view file, Vector2 size, float pixelsPerUnit)
+      : _surface(ReadSvg(svg, file, size, pixelsPerUnit), SDL_FreeSurface) {
+    // A height that was rounded up ends in a faint row, which would show as a seam between touching sprites.
+    const int rows = std::max(1, SaturatingCast(std::round(size.y * static_cast<float>(_surface->w) / size.x)));
+    _rows = std::min(rows, _surface->h);
+  }
+
+  PixelSize Size() const { return {_surface->w, _rows}; }
+
+  /// Bottom row first, as a bitmap has it.
+  Bitmap ToBitmap() const {
+    Bitmap bitmap(Size());
+    for (int y = 0; y < _rows; ++y) std::ranges::copy(Row(_rows - 1 - y), &bitmap.At(0, y));
+    return bitmap;
+  }
+
+  /// Row `y` of what `Atlas::ForPage` makes of the bitmap.
+  void PadRow(int y, std::span<Pixel> padded) const {
+    if (_rows == 0 || _surface->w == 0) {
+      std::ranges::fill(padded, Pixel{});
+      return;
+    }
+    Atlas::PadRow(Row(_rows - 1 - std::clamp(y - 1, 0, _rows - 1)), padded);
+  }
+
+  /// As `Atlas::ForPage` makes it of the bitmap.
+  Bitmap ForPage() const {
+    Bitmap padded(Size() + 2);
+    for (int y = 0; y < padded.size.y; ++y) {
+      PadRow(y, {&padded.At(0, y), static_cast<size_t>(padded.size.x)});
+    }
+    return padded;
+  }
+
+ private:
+  std::span<const Pixel> Row(int fromTop) const {
+    const auto* row = static_cast<const uint8_t*>(_surface->pixels) + static_cast<ptrdiff_t>(fromTop) * _surface->pitch;
+    return {reinterpret_cast<const Pixel*>(row), static_cast<size_t>(_surface->w)};
+  }
+
+  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> _surface;
+  int _rows = 0;
+};
 
 /// How a picture is kept.
 enum class Form : uint8_t {
@@ -80,7 +131,7 @@ void Sprite::Load(std::string_view contents) {
   if (!(_resolution > 0 && _resolution <= 1)) throw FormatError("expected a data-resolution above 0 and up to 1");
 }
 
-Bitmap Sprite::Rasterise(float pixelsPerUnit) const { return RasteriseSvg(*_svg, File(), _size, pixelsPerUnit); }
+Bitmap Sprite::Rasterise(float pixelsPerUnit) const { return DrawnSvg(*_svg, File(), _size, pixelsPerUnit).ToBitmap(); }
 
 std::string Sprite::File() const { return fmt::format("{}.svg", ResourcePath()); }
 
@@ -97,7 +148,7 @@ std::pair<Atlas::Key, float> Sprite::ImageFor(float pixelsPerUnit, float zoom) c
 
 Bitmap Sprite::DrawForPage(float scale) const {
   return PictureCache::Current().ReadOrDraw(NameOf(_contentHash, scale, Form::ForPage),
-                                            [&] { return Atlas::ForPage(Rasterise(scale)); });
+                                            [&] { return DrawnSvg(*_svg, File(), _size, scale).ForPage(); });
 }
 
 std::function<Bitmap()> Sprite::DrawForPageLater(float scale) const {
@@ -117,15 +168,17 @@ void Sprite::Prepare(float pixelsPerUnit, float zoom, PrepareFor use) const {
   // The thread has what it reads, and a copy of the cache, which shares the folder's accounting.
   const PictureCache& cache = PictureCache::Current();
   const PictureCache::Name name = NameOf(_contentHash, scale, Form::ForPage);
-  const auto draw = [svg = _svg, file = File(), size = _size, scale] {
-    return Atlas::ForPage(RasteriseSvg(*svg, file, size, scale));
-  };
+  const auto draw = [svg = _svg, file = File(), size = _size, scale] { return DrawnSvg(*svg, file, size, scale); };
   if (use == PrepareFor::Next) {
     Atlas::Current().Prepare(
-        key, [name, cache, draw] { return cache.ReadOrDraw(name, draw); }, DrawForPageLater(scale));
+        key, [name, cache, draw] { return cache.ReadOrDraw(name, [&] { return draw().ForPage(); }); },
+        DrawForPageLater(scale));
   } else if (cache.IsKeeping()) {
+    // Written a row at a time, so that the picture is in memory only as the reader drew it.
     Atlas::Current().DrawAhead(key, [name, cache, draw] {
-      if (!cache.Has(name)) cache.Write(name, draw());
+      if (cache.Has(name)) return;
+      const DrawnSvg drawn = draw();
+      cache.Write(name, drawn.Size() + 2, [&](int y, std::span<Pixel> row) { drawn.PadRow(y, row); });
     });
   }
 }

@@ -7,6 +7,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/animation/sprite_animator.h"
 #include "engine/assets/assets.h"
+#include "engine/platform/files.h"
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
@@ -35,6 +36,14 @@ constexpr Pixel Red{255, 0, 0, 255};
 constexpr Pixel Green{0, 255, 0, 255};
 constexpr Pixel Blue{0, 0, 255, 255};
 constexpr Pixel Yellow{255, 255, 0, 255};
+
+/// The first picture that the cache has finished writing there: one is written aside under a name with a dot first.
+std::optional<std::filesystem::path> KeptPicture(const std::filesystem::path& folder) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (!entry.path().filename().string().starts_with('.')) return entry.path();
+  }
+  return std::nullopt;
+}
 
 MATCHER_P(IsAbout, wanted, "") {
   return std::max({std::abs(arg.r - wanted.r), std::abs(arg.g - wanted.g), std::abs(arg.b - wanted.b)}) <= 3;
@@ -320,13 +329,12 @@ TEST_F(DrawingTest, APictureForLaterIsDrawnIntoTheCacheWithoutWaitingInMemoryAnd
   Graphics::Prepare(panel);
   EXPECT_FALSE(Graphics::IsPreparing()) << "for what is about to be shown, what is hidden below it is left";
   Graphics::Prepare(panel, PrepareFor::Later);
-  const auto kept = [&] { return std::filesystem::directory_iterator(cacheFolder.Path()); };
-  ASSERT_TRUE(RunUntilThreaded([&] { return begin(kept()) != end(kept()); }, 5));
+  ASSERT_TRUE(RunUntilThreaded([&] { return KeptPicture(cacheFolder.Path()).has_value(); }, 5));
   EXPECT_FALSE(Graphics::IsPreparing());
   EXPECT_EQ(Atlas::Current().TextureCount(), 0) << "nothing waits in memory";
 
   // Kept in green, the picture shows what was read.
-  const PictureCache::Name name = std::stoull(begin(kept())->path().filename().string(), nullptr, 16);
+  const PictureCache::Name name = std::stoull(KeptPicture(cacheFolder.Path())->filename().string(), nullptr, 16);
   const std::optional<Bitmap> drawn = PictureCache::Current().Read(name);
   ASSERT_TRUE(drawn);
   PictureCache::Current().Write(name, Bitmap(drawn->size, Green));
@@ -334,6 +342,27 @@ TEST_F(DrawingTest, APictureForLaterIsDrawnIntoTheCacheWithoutWaitingInMemoryAnd
   Draw();
   EXPECT_EQ(At({375, 1000}), Green);
   EXPECT_EQ(At({375, 400}), Green);
+}
+
+TEST_F(DrawingTest, APictureDrawnIntoTheCacheAheadIsKeptAsItsFirstDrawingWouldKeepIt) {
+  Open();
+  const Testing::TemporaryFolder cacheFolder;
+  PictureCache::Current() = PictureCache(cacheFolder.Path());
+  SceneObject& panel = Spawn(R"({"name": "Panel"})");
+  SpriteRenderer& backdrop = SpawnBackdrop();
+  backdrop.GetTransform().SetParent(&panel.GetTransform());
+  backdrop.Owner().SetActive(false);
+  Draw();
+  Graphics::Prepare(panel, PrepareFor::Later);
+  ASSERT_TRUE(RunUntilThreaded([&] { return KeptPicture(cacheFolder.Path()).has_value(); }, 5));
+  const std::filesystem::path file = *KeptPicture(cacheFolder.Path());
+  const std::string drawnAhead = Files::Read(file);
+  std::filesystem::remove(file);
+
+  backdrop.Owner().SetActive(true);
+  Draw();
+  ASSERT_TRUE(std::filesystem::exists(file));
+  EXPECT_TRUE(Files::Read(file) == drawnAhead) << "the same pixels, and the same checksum";
 }
 
 TEST_F(DrawingTest, APictureIsKeptAsTheAtlasHoldsItAndShowsTheSameWhenReadBack) {

@@ -43,6 +43,24 @@ TEST(PictureCacheTest, GivesBackWhatWasKeptAndDrawsOnlyWhatWasNot) {
   EXPECT_FALSE(cache.Read(2)) << "another name";
 }
 
+TEST(PictureCacheTest, APictureWrittenARowAtATimeIsKeptAsOneWrittenWhole) {
+  const Testing::TemporaryFolder folder;
+  const PictureCache cache(folder.Path());
+  // Rows that end within the checksum's blocks of eight pixels, and one that is shorter than a block.
+  for (const PixelSize& size : {PixelSize(5, 3), PixelSize(8, 2), PixelSize(1, 1), PixelSize(13, 4)}) {
+    const Bitmap picture = Picture(size, 3);
+    const auto width = static_cast<size_t>(size.x);
+    cache.Write(2, size, [&](int y, std::span<Pixel> row) {
+      ASSERT_EQ(row.size(), width);
+      std::ranges::copy(std::span(picture.pixels).subspan(static_cast<size_t>(y) * width, width), row.begin());
+    });
+    const std::optional<Bitmap> read = cache.Read(2);
+    ASSERT_TRUE(read) << fmt::format("{}x{}", size.x, size.y);
+    EXPECT_EQ(read->size, size);
+    EXPECT_EQ(read->pixels, picture.pixels);
+  }
+}
+
 TEST(PictureCacheTest, DrawsAgainWhereTheFileIsGoneDamagedOrCannotBeWritten) {
   const Testing::TemporaryFolder folder;
   const std::filesystem::path pictures = folder.Path() / "pictures";
