@@ -1,23 +1,29 @@
 #pragma once
 
-#if defined(__has_feature)
+#if defined(__SANITIZE_ADDRESS__)
+#define ENGINE_LEAKS_ARE_CHECKED 1
+#elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#include <sanitizer/lsan_interface.h>
 #define ENGINE_LEAKS_ARE_CHECKED 1
 #endif
+#endif
+
+#ifdef ENGINE_LEAKS_ARE_CHECKED
+#include <sanitizer/lsan_interface.h>
 #endif
 
 namespace Engine {
 
 /// While it lives, what this thread allocates is not reported as leaked by the leak checker of a sanitized build: for a
-/// library that keeps what it allocated on a way that ends the program.
+/// library that keeps what it allocated when it fails, where the failure ends the program. What the call returns is not
+/// checked either.
 class LeaksIgnored {
  public:
 #ifdef ENGINE_LEAKS_ARE_CHECKED
   LeaksIgnored() { __lsan_disable(); }
   ~LeaksIgnored() { __lsan_enable(); }
 #else
-  // Not trivial, so that a guard that is never named is not taken for an unused variable.
+  // Not trivial, so that a guard that is never used after it is made is not taken for an unused variable.
   LeaksIgnored() {}  // NOLINT(modernize-use-equals-default)
 #endif
   LeaksIgnored(const LeaksIgnored&) = delete;

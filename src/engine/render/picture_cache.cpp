@@ -171,11 +171,11 @@ void PictureCache::Write(Name name, PixelSize size, const std::function<void(int
   const std::filesystem::path path = FileOf(name);
   const std::filesystem::path aside = _folder / fmt::format(".{:016x}-{}-{}", name, getpid(), ++written);
   Header header{.name = name, .width = size.x, .height = size.y};
+  std::vector<Pixel> row(static_cast<size_t>(size.x));
   bool isWritten = false;
   if (File file = Open(aside, "wb")) {
     // The header, which ends in the pixels' checksum, is written again once they are.
     isWritten = std::fwrite(&header, sizeof header, 1, file.get()) == 1;
-    std::vector<Pixel> row(static_cast<size_t>(size.x));
     Checksum checksum;
     for (int y = 0; y < size.y && isWritten; ++y) {
       rowAt(y, row);

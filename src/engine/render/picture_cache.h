@@ -36,8 +36,8 @@ class PictureCache {
   /// Empty if it is not kept, or its file is damaged, which then goes.
   std::optional<Bitmap> Read(Name name) const;
   void Write(Name name, const Bitmap& bitmap) const;
-  /// The same for a picture of that size whose rows, the first first, `rowAt` makes into the row that it is given, so
-  /// that the picture is never whole in memory.
+  /// The same for a picture of that size whose rows, bottom row first as a bitmap has them, `rowAt` makes into the row
+  /// that it is given, so that the picture is never whole in memory.
   void Write(Name name, PixelSize size, const std::function<void(int y, std::span<Pixel> row)>& rowAt) const;
   /// The picture as it was kept, or else as `draw` makes it, which is then kept.
   Bitmap ReadOrDraw(Name name, const std::function<Bitmap()>& draw) const;

@@ -36,7 +36,7 @@ SDL_Surface* ReadSvg(std::string_view svg, std::string_view file, Vector2 size, 
   const float scale = std::min(pixelsPerUnit, MaxSide / std::max(size.x, size.y));
   SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   SDL_Surface* surface = [&] {
-    // The reader keeps what it parsed of a picture that it refuses, which ends the program.
+    // The reader keeps what it parsed of a picture that it refuses for having no size, which ends the program.
     const LeaksIgnored readersOwn;
     return IMG_LoadSizedSVG_RW(source, std::max(1, SaturatingCast(std::round(size.x * scale))), 0);
   }();
@@ -50,7 +50,7 @@ SDL_Surface* ReadSvg(std::string_view svg, std::string_view file, Vector2 size, 
   return surface;
 }
 
-/// What the SVG reader drew, a row at a time from the top, as `Sprite::Rasterise` takes it.
+/// What the SVG reader drew, its rows top first, without a last row that was rounded up.
 class DrawnSvg {
  public:
   DrawnSvg(std::string_view svg, std::string_view file, Vector2 size, float pixelsPerUnit)
@@ -71,7 +71,7 @@ class DrawnSvg {
 
   /// Row `y` of what `Atlas::ForPage` makes of the bitmap.
   void PadRow(int y, std::span<Pixel> padded) const {
-    if (_rows == 0 || _surface->w == 0) {
+    if (_rows == 0) {
       std::ranges::fill(padded, Pixel{});
       return;
     }

@@ -64,6 +64,18 @@ class AtlasTest : public Testing::EngineTest {
   int _owner = 10;
 };
 
+TEST(AtlasImageTest, IsPremultipliedInsideABorderThatRepeatsItsEdge) {
+  const Pixel red{255, 0, 0, 255}, halfGreen{0, 255, 0, 128}, blue{0, 0, 255, 255}, clear{255, 255, 255, 0};
+  Bitmap image({2, 2});
+  image.pixels = {red, halfGreen, blue, clear};
+  const Pixel green{0, 128, 0, 128}, none{0, 0, 0, 0};
+  const std::vector<Pixel> padded{red,  red,  green, green, red,  red,  green, green,
+                                  blue, blue, none,  none,  blue, blue, none,  none};
+  const Bitmap page = Atlas::ForPage(image);
+  EXPECT_EQ(page.size, PixelSize(4, 4));
+  EXPECT_EQ(page.pixels, padded);
+}
+
 TEST_F(AtlasTest, APageHoldsAboutTwoScreens) {
   const std::pair<PixelSize, PixelSize> cases[] = {
       {{450, 800}, {1024, 768}}, {{900, 1600}, {2048, 1536}}, {{300, 200}, {1024, 256}}, {{1600, 900}, {1024, 1024}}};

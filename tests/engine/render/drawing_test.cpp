@@ -37,7 +37,7 @@ constexpr Pixel Green{0, 255, 0, 255};
 constexpr Pixel Blue{0, 0, 255, 255};
 constexpr Pixel Yellow{255, 255, 0, 255};
 
-/// The first picture that the cache has finished writing there: one is written aside under a name with a dot first.
+/// A picture that the cache has finished writing there: one is written aside under a name with a dot first.
 std::optional<std::filesystem::path> KeptPicture(const std::filesystem::path& folder) {
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     if (!entry.path().filename().string().starts_with('.')) return entry.path();
@@ -363,6 +363,9 @@ TEST_F(DrawingTest, APictureDrawnIntoTheCacheAheadIsKeptAsItsFirstDrawingWouldKe
   Draw();
   ASSERT_TRUE(std::filesystem::exists(file));
   EXPECT_TRUE(Files::Read(file) == drawnAhead) << "the same pixels, and the same checksum";
+  const std::optional<Bitmap> kept = PictureCache::Current().Read(std::stoull(file.filename().string(), nullptr, 16));
+  ASSERT_TRUE(kept);
+  EXPECT_TRUE(kept->pixels == Atlas::ForPage(backdrop.GetSprite()->Rasterise(PixelsPerUnit)).pixels);
 }
 
 TEST_F(DrawingTest, APictureIsKeptAsTheAtlasHoldsItAndShowsTheSameWhenReadBack) {

@@ -43,7 +43,7 @@ TEST(PictureCacheTest, GivesBackWhatWasKeptAndDrawsOnlyWhatWasNot) {
   EXPECT_FALSE(cache.Read(2)) << "another name";
 }
 
-TEST(PictureCacheTest, APictureWrittenARowAtATimeIsKeptAsOneWrittenWhole) {
+TEST(PictureCacheTest, APictureWrittenARowAtATimeIsReadBackWholeWithItsSumTakenWhole) {
   const Testing::TemporaryFolder folder;
   const PictureCache cache(folder.Path());
   // Rows that end within the checksum's blocks of eight pixels, and one that is shorter than a block.
