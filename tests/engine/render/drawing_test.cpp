@@ -95,6 +95,22 @@ class DrawingTest : public Testing::EngineTest {
         R"({"position": [3.75, 6.67], "components": {"SpriteRenderer": {"sprite": "Backdrop"}}})");
   }
 
+  struct Hidden {
+    SceneObject& panel;
+    SpriteRenderer& backdrop;
+  };
+
+  /// The backdrop, hidden below a panel, drawn once with a picture cache kept in `cacheFolder`.
+  Hidden HiddenBackdrop(const std::filesystem::path& cacheFolder) {
+    PictureCache::Current() = PictureCache(cacheFolder);
+    SceneObject& panel = Spawn(R"({"name": "Panel"})");
+    SpriteRenderer& backdrop = SpawnBackdrop();
+    backdrop.GetTransform().SetParent(&panel.GetTransform());
+    backdrop.Owner().SetActive(false);
+    Draw();
+    return {panel, backdrop};
+  }
+
   /// Of a sprite's own units, as the camera shows them in the window of `Open`.
   static constexpr float PixelsPerUnit = 800 / (2 * 6.67f) / Sprite::UnitsPerWorldUnit;
 
@@ -319,12 +335,7 @@ TEST_F(DrawingTest, APictureOfAHiddenObjectIsDrawnAheadOfItsShowing) {
 TEST_F(DrawingTest, APictureForLaterIsDrawnIntoTheCacheWithoutWaitingInMemoryAndReadFromItWhenShown) {
   Open();
   const Testing::TemporaryFolder cacheFolder;
-  PictureCache::Current() = PictureCache(cacheFolder.Path());
-  SceneObject& panel = Spawn(R"({"name": "Panel"})");
-  SpriteRenderer& backdrop = SpawnBackdrop();
-  backdrop.GetTransform().SetParent(&panel.GetTransform());
-  backdrop.Owner().SetActive(false);
-  Draw();
+  const auto [panel, backdrop] = HiddenBackdrop(cacheFolder.Path());
 
   Graphics::Prepare(panel);
   EXPECT_FALSE(Graphics::IsPreparing()) << "for what is about to be shown, what is hidden below it is left";
@@ -347,12 +358,7 @@ TEST_F(DrawingTest, APictureForLaterIsDrawnIntoTheCacheWithoutWaitingInMemoryAnd
 TEST_F(DrawingTest, APictureDrawnIntoTheCacheAheadIsKeptAsItsFirstDrawingWouldKeepIt) {
   Open();
   const Testing::TemporaryFolder cacheFolder;
-  PictureCache::Current() = PictureCache(cacheFolder.Path());
-  SceneObject& panel = Spawn(R"({"name": "Panel"})");
-  SpriteRenderer& backdrop = SpawnBackdrop();
-  backdrop.GetTransform().SetParent(&panel.GetTransform());
-  backdrop.Owner().SetActive(false);
-  Draw();
+  const auto [panel, backdrop] = HiddenBackdrop(cacheFolder.Path());
   Graphics::Prepare(panel, PrepareFor::Later);
   ASSERT_TRUE(RunUntilThreaded([&] { return KeptPicture(cacheFolder.Path()).has_value(); }, 5));
   const std::filesystem::path file = *KeptPicture(cacheFolder.Path());
