@@ -46,6 +46,21 @@ Task<> WaitForPreparedPictures() {
   if (Graphics::IsPreparing()) co_await WhenAny(WaitWhile(Graphics::IsPreparing), Delay(LongestWaitMilliseconds));
 }
 
+/// What an item puts on a shot, and the bombs that bombify makes, come from templates when the item is used. They are
+/// drawn ahead for later once the stage runs, so that their first showing reads its pictures instead of drawing them.
+void PrepareItemEffects(const InGameResourceConfig& resources) {
+  const auto prepare = [](const auto& effect) {
+    if (effect) Graphics::Prepare(effect.Root(), PrepareFor::Later);
+  };
+  prepare(resources.PowerUpEffect());
+  prepare(resources.Electrification());
+  prepare(resources.BounceBallEffect());
+  prepare(resources.BounceBombEffect());
+  prepare(resources.BurningEffect());
+  prepare(resources.Bomb());
+  prepare(resources.EnhancedBomb());
+}
+
 }  // namespace
 
 InGame::InGame(Brackle::GameContext& gameContext)
@@ -163,6 +178,7 @@ Task<PhaseId> InGame::NextStagePagePhase(CancellationToken token) {
     co_await batch.Activate();
   }
   _stageSubscriptions->Add(QnSubscribe(_context.GetBehaviour<InGameUI>()->OnRetire(), [this] { OnRetire(); }));
+  PrepareItemEffects(*_context.GetConfig<InGameResourceConfig>());
   co_return StartAnimationId;
 }
 
