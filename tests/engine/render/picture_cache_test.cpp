@@ -130,10 +130,17 @@ TEST(PictureCacheTest, KeepsToItsLimitLettingTheLeastRecentlyUsedGo) {
   EXPECT_FALSE(cache.Has(3));
   EXPECT_TRUE(cache.Has(4));
 
-  // What a copy writes counts against the same limit, as do files that an earlier run left.
+  // What a copy writes, as the rasteriser's thread has one, counts against the same limit as what the cache it was
+  // copied from writes; a count of its own would let the two fill the folder past it between them.
+  const PictureCache copy = cache;
+  copy.Write(5, picture);
+  cache.Write(6, picture);
+  EXPECT_LE(FileCount(pictures), 3);
+
+  // So do the files that an earlier run left.
   const PictureCache later(pictures, 3 * (4096 + 64));
-  later.Write(5, picture);
-  later.Write(6, picture);
+  later.Write(7, picture);
+  later.Write(8, picture);
   EXPECT_LE(FileCount(pictures), 3);
 }
 
