@@ -47,7 +47,7 @@ Task<> WaitForPreparedPictures() {
 }
 
 /// What an item puts on a shot, and the bombs that bombify makes, come from templates when the item is used. They are
-/// drawn ahead for later once the stage runs, so that their first showing reads its pictures instead of drawing them.
+/// drawn ahead for later once the stage runs, so that their first showing reads their pictures instead of drawing them.
 void PrepareItemEffects(const InGameResourceConfig& resources) {
   const auto prepare = [](const auto& effect) {
     if (effect) Graphics::Prepare(effect.Root(), PrepareFor::Later);
